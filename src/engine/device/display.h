@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Orientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+};
+
+/// The game view: the part of the window between the side bars. Reach it with `System<Display>()`.
+/// Everything is in physical pixels, measured from the view's bottom left corner.
+struct Display {
+    int width = 540;
+    int height = 960;
+    /// What notches and rounded corners hide at the left and bottom, and at the right and top.
+    Vec2 insetMin;
+    Vec2 insetMax;
+    float dpi = 160;
+    Orientation orientation = Orientation::Portrait;
+
+    Vec2 Size() const { return {width, height}; }
+    float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+    Rect SafeArea() const { return {insetMin, Size() - insetMax}; }
+};
+
+}  // namespace engine

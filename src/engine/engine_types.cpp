@@ -1,0 +1,12 @@
+#include "engine/engine_types.h"
+
+#include "engine/core/type_of.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<Transform>();
+}
+
+}  // namespace engine

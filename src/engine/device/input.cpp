@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
 using Kind = InputEvent::Kind;
+
+Input::Input() {
+    OnPhase(Phase::Input, {this, &Input::BeginFrame});
+}
 
 void Input::Push(InputEvent event) {
     queued_.push_back(std::move(event));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -32,19 +33,17 @@ struct Touch {
 };
 
 /// What the player did since the last frame. Reach it with `System<Input>()`.
-class Input {
+class Input final : public Owner {
 public:
+    Input();
+
     /// Queues an event for the next frame. The window, the playtest tool and tests all come in here.
     void Push(InputEvent event);
     void Press(Vec2 position) { Push({.kind = InputEvent::Kind::Press, .position = position}); }
     void Move(Vec2 position) { Push({.kind = InputEvent::Kind::Move, .position = position}); }
     void Release(Vec2 position) { Push({.kind = InputEvent::Kind::Release, .position = position}); }
 
-    /// Makes the queued events this frame's. Presses and releases of a finger always alternate: one that
-    /// would not is dropped.
-    void BeginFrame();
-
-    /// This frame's events, in the order they happened.
+    /// This frame's events, in the order they happened. A finger's presses and releases always alternate.
     const std::vector<InputEvent>& Events() const { return events_; }
     /// The fingers that are down or were lifted this frame, oldest first. A held mouse button is one.
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -57,6 +56,7 @@ public:
     bool WasBackPressed() const { return Happened(InputEvent::Kind::Back); }
 
 private:
+    void BeginFrame();
     bool Happened(InputEvent::Kind kind) const;
     /// False for an event that contradicts the fingers' state.
     bool Apply(const InputEvent& event);

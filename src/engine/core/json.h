@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 using Json = nlohmann::ordered_json;
 
 struct JsonReading {
@@ -22,6 +24,8 @@ struct JsonReading {
     std::string path;
     /// Reads the references between scene objects.
     std::function<void(Ref handle, const Json& json)> readHandle;
+    /// Where "$type" is looked up. A worker thread, which cannot ask the run for its registry, must set it.
+    const TypeRegistry* types = nullptr;
 };
 
 /// Enumerations are written as numbers. A pointer to a derived class gets a leading "$type", and a member

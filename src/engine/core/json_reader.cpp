@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/json.h"
+#include "engine/core/serialization_callbacks.h"
 #include "engine/core/text.h"
 #include "engine/core/type_registry.h"
 
@@ -124,10 +125,11 @@ private:
         pointer.type->put(pointer.address, nullptr, instance.As(declared.id));
     }
 
-    static const Type& NamedType(const Json& json, const Type& declared) {
+    const Type& NamedType(const Json& json, const Type& declared) const {
         const std::string text = json.is_string() ? json.get<std::string>() : json.dump();
         const std::string name = text.substr(0, text.find(','));
-        const Type* type = name == declared.Name() ? &declared : Types().Find(name, declared.id);
+        const TypeRegistry& types = reading_.types ? *reading_.types : Types();
+        const Type* type = name == declared.Name() ? &declared : types.Find(name, declared.id);
         if (!type) throw FormatError("\"{}\" is not a known kind of {}", text, declared.Name());
         return *type;
     }
@@ -164,6 +166,14 @@ private:
     }
 
     bool ReadObject(Ref object, const Json& json) {
+        if (!ReadFields(object, json)) return false;
+        if (const auto* callbacks = object.type->FindAttribute<SerializationCallbacks>()) {
+            callbacks->afterDeserialize(object);
+        }
+        return true;
+    }
+
+    bool ReadFields(Ref object, const Json& json) {
         const std::vector<Field>& fields = object.type->fields;
         if (json.is_array() && json.size() <= fields.size()) {
             for (std::size_t i = 0; i < json.size(); ++i) Read(fields[i].Of(object), json[i]);

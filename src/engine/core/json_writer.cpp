@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/serialization_callbacks.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -86,6 +87,9 @@ private:
     }
 
     Json WriteObject(Ref object, Json json) {
+        if (const auto* callbacks = object.type->FindAttribute<SerializationCallbacks>()) {
+            callbacks->beforeSerialize(object);
+        }
         open_.push_back(object);
         for (const Field& field : object.type->fields) {
             const Ref member = field.Of(object);

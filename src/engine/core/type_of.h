@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -117,11 +118,21 @@ void DescribeMaths(Type& type) {
     }
 }
 
+/// The parts of a pair, a tuple or an array are its fields Item1, Item2 and so on.
+template <class T, std::size_t... Parts>
+void DescribeTuple(Type& type, std::index_sequence<Parts...>) {
+    static const std::array<std::string, sizeof...(Parts)> kNames{"Item" + std::to_string(Parts + 1)...};
+    type.fields = {Field{kNames[Parts], &TypeOf<std::tuple_element_t<Parts, T>>, type.id,
+                         [](void* tuple) -> void* { return &std::get<Parts>(At<T>(tuple)); }}...};
+}
+
 template <class T>
 void DescribeObject(Type& type) {
     if constexpr (describe::has_describe_members<T>::value) {
         DescribeClass<T>(type);
         if constexpr (!std::is_abstract_v<T>) type.construct = FindConstructor<T>();
+    } else if constexpr (requires { std::tuple_size<T>::value; }) {
+        DescribeTuple<T>(type, std::make_index_sequence<std::tuple_size_v<T>>());
     } else {
         DescribeMaths<T>(type);
     }

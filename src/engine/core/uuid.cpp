@@ -21,6 +21,7 @@ boost::uuids::uuid ToBoost(const Uuid& id) {
 
 std::optional<Uuid> Uuid::Parse(std::string_view text) {
     text = Trim(text);
+    if (text.starts_with('(') && text.ends_with(')')) text = text.substr(1, text.size() - 2);
     try {
         Uuid id;
         std::ranges::copy(boost::uuids::string_generator{}(text.begin(), text.end()), id.bytes.begin());

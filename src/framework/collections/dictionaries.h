@@ -31,7 +31,8 @@ template <Dictionary D>
 auto& Add(D& dictionary, const typename D::key_type& key, typename D::mapped_type value) {
     const auto [entry, isNew] = dictionary.try_emplace(key, std::move(value));
     if (!isNew) {
-        throw engine::ArgumentError("An item with the same key has already been added. Key: {}", TextFormOf(key).value_or(""));
+        throw engine::ArgumentError("An item with the same key has already been added. Key: {}",
+                                    TextFormOf(key).value_or(""));
     }
     return entry->second;
 }
@@ -72,7 +73,8 @@ auto Copy(const auto& source) {
 
 engine::OrderedMap<std::string, Untyped> ToGeneric(const auto& source) {
     engine::OrderedMap<std::string, Untyped> converted;
-    for (const auto& [key, value] : detail::EntriesOf(source)) Add(converted, TextFormOf(key).value_or(""), value);
+    for (const auto& [key, value] : detail::EntriesOf(source))
+        Add(converted, TextFormOf(key).value_or(""), value);
     return converted;
 }
 

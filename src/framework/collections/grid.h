@@ -12,7 +12,8 @@ template <class T>
 class Grid {
 public:
     Grid(int width, int height) : width_(width), height_(height) {
-        if (width < 0 || height < 0) throw engine::OutOfRangeError("A grid cannot be {} by {}", width, height);
+        if (width < 0 || height < 0)
+            throw engine::OutOfRangeError("A grid cannot be {} by {}", width, height);
         cells_.resize(static_cast<std::size_t>(width) * height);
     }
 
@@ -24,7 +25,8 @@ public:
 
 private:
     std::size_t Offset(int x, int y) const {
-        if (x < 0 || x >= width_ || y < 0 || y >= height_) throw engine::OutOfRangeError("No cell [{}, {}]", x, y);
+        if (x < 0 || x >= width_ || y < 0 || y >= height_)
+            throw engine::OutOfRangeError("No cell [{}, {}]", x, y);
         return static_cast<std::size_t>(x) * height_ + y;
     }
 
@@ -48,7 +50,8 @@ auto CellsAt(G&& grid, Sequence<std::pair<int, int>> positions) {
 /// Lazy: every cell, row by row.
 template <class G>
 auto XYIter(G&& array) {
-    const auto positions = IterTools::Product(IterTools::Range(array.Width()), IterTools::Range(array.Height()));
+    const auto positions =
+        IterTools::Product(IterTools::Range(array.Width()), IterTools::Range(array.Height()));
     return detail::CellsAt(std::forward<G>(array), positions);
 }
 

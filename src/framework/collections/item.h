@@ -11,8 +11,8 @@ namespace kivo {
 
 /// A type that can hold nothing: pointers of every kind, handles, optionals and functions.
 template <class T>
-concept Nullable = std::is_pointer_v<T> ||
-                   (std::is_class_v<T> && std::constructible_from<bool, const T&> && !std::convertible_to<T, bool>);
+concept Nullable = std::is_pointer_v<T> || (std::is_class_v<T> && std::constructible_from<bool, const T&> &&
+                                            !std::convertible_to<T, bool>);
 
 template <class R>
 concept IndexedList = std::ranges::random_access_range<R> && std::ranges::sized_range<R>;

@@ -18,7 +18,8 @@ bool ZipContinues(ZipEnd end, std::size_t reached, std::size_t inputs);
 /// The shapes shared by the zips and the product, over an `Operation` that offers `Combine` and `Rows`.
 template <class Operation>
 struct Shapes {
-    template <std::ranges::input_range A, std::ranges::input_range B, std::invocable<ElementOf<A>, ElementOf<B>> F>
+    template <std::ranges::input_range A, std::ranges::input_range B,
+              std::invocable<ElementOf<A>, ElementOf<B>> F>
     auto operator()(A&& first, B&& second, F resultSelector) const {
         return Operation::Combine(std::move(resultSelector), AsSequence(std::forward<A>(first)),
                                   AsSequence(std::forward<B>(second)));
@@ -92,7 +93,9 @@ private:
     }
 
     template <class F, class... T, std::size_t... I>
-    static std::optional<std::invoke_result_t<const F&, T...>> Step(const F& selector, const std::tuple<Walk<T>...>& walks, std::index_sequence<I...>) {
+    static std::optional<std::invoke_result_t<const F&, T...>> Step(const F& selector,
+                                                                    const std::tuple<Walk<T>...>& walks,
+                                                                    std::index_sequence<I...>) {
         std::size_t reached = 0;
         const auto advance = [&](std::size_t position, const auto& walk) {
             const bool hasEnded = kEnd == ZipEnd::Shortest && reached < position;
@@ -119,7 +122,8 @@ struct Multiplying {
     template <class F, class A, class B, class C>
     static auto Combine(F selector, Sequence<A> first, Sequence<B> second, Sequence<C> third) {
         const auto pairs = Combine([](const A& a, const B& b) { return std::pair(a, b); }, first, second);
-        return Combine([selector](const auto& ab, const C& c) { return selector(ab.first, ab.second, c); }, pairs, third);
+        return Combine([selector](const auto& ab, const C& c) { return selector(ab.first, ab.second, c); },
+                       pairs, third);
     }
 
     /// An odometer with one wheel per input.

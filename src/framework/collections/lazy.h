@@ -15,11 +15,12 @@ namespace kivo {
 
 template <std::ranges::input_range R, class F, class T = ElementOf<R>>
 Sequence<T> Where(R&& range, F predicate) {
-    return Sequence<T>([source = AsSequence(std::forward<R>(range)), predicate](WalkScope& scope) -> Steps<T> {
-        for (T& item : scope.Open(source)) {
-            if (detail::Apply(predicate, item)) co_yield std::move(item);
-        }
-    });
+    return Sequence<T>(
+        [source = AsSequence(std::forward<R>(range)), predicate](WalkScope& scope) -> Steps<T> {
+            for (T& item : scope.Open(source)) {
+                if (detail::Apply(predicate, item)) co_yield std::move(item);
+            }
+        });
 }
 
 template <std::ranges::input_range R, class F, class T = detail::ResultOf<F, R>>
@@ -33,7 +34,8 @@ template <std::ranges::input_range R, class F, class T = ElementOf<detail::Resul
 Sequence<T> SelectMany(R&& range, F selector) {
     return Sequence<T>([source = AsSequence(std::forward<R>(range)), selector](WalkScope& scope) -> Steps<T> {
         for (auto& item : scope.Open(source)) {
-            for (T& result : scope.Open(AsSequence(detail::Apply(selector, item)))) co_yield std::move(result);
+            for (T& result : scope.Open(AsSequence(detail::Apply(selector, item))))
+                co_yield std::move(result);
         }
     });
 }
@@ -42,7 +44,7 @@ Sequence<T> SelectMany(R&& range, F selector) {
 template <std::ranges::input_range R, class T = ElementOf<R>>
 Sequence<T> EveryNthElement(R&& list, int n) {
     return Sequence<T>([source = AsSequence(std::forward<R>(list)), n](WalkScope& scope) -> Steps<T> {
-        for (std::int64_t index = 0; T& item : scope.Open(source)) {
+        for (std::int64_t index = 0; T & item : scope.Open(source)) {
             if ((n == 0 ? index : index % n) == 0) co_yield std::move(item);
             ++index;
         }
@@ -88,8 +90,9 @@ Sequence<std::type_index> Types(R&& set) {
 /// Pairs each element with a number. The counter belongs to the result: a second walk carries on counting.
 template <std::ranges::input_range R>
 auto Enumerate(R&& range, int start = 0) {
-    return Select(std::forward<R>(range),
-                  [next = std::make_shared<int>(start)](const auto& item) { return std::pair((*next)++, item); });
+    return Select(std::forward<R>(range), [next = std::make_shared<int>(start)](const auto& item) {
+        return std::pair((*next)++, item);
+    });
 }
 
 /// The source over and over, read once per walk; empty if the source is.
@@ -109,11 +112,12 @@ template <std::ranges::input_range R, class T = ElementOf<R>>
 Sequence<T> TakeLast(R&& range, int count) {
     if constexpr (std::ranges::sized_range<R>) {
         const std::int64_t skipped = std::int64_t{Count(range)} - count;
-        return Sequence<T>([source = AsSequence(std::forward<R>(range)), skipped](WalkScope& scope) -> Steps<T> {
-            for (std::int64_t index = 0; T& item : scope.Open(source)) {
-                if (index++ >= skipped) co_yield std::move(item);
-            }
-        });
+        return Sequence<T>(
+            [source = AsSequence(std::forward<R>(range)), skipped](WalkScope& scope) -> Steps<T> {
+                for (std::int64_t index = 0; T & item : scope.Open(source)) {
+                    if (index++ >= skipped) co_yield std::move(item);
+                }
+            });
     } else {
         return TakeLast(ToList(range), count);
     }
@@ -173,8 +177,8 @@ struct NodeAndLevel {
     bool operator==(const NodeAndLevel&) const = default;
 };
 
-/// Pre-order. `getChildren` gives a range, or a pointer to or an optional of one, and is asked about a node only
-/// when the walk moves on from it.
+/// Pre-order. `getChildren` gives a range, or a pointer to or an optional of one, and is asked about a node
+/// only when the walk moves on from it.
 template <class T, class F, class Visit = NodeAndLevel<T>>
 Sequence<Visit> DepthFirstTraversal(T root, F getChildren) {
     return Sequence<Visit>([root, getChildren](WalkScope&) -> Steps<Visit> {
@@ -201,7 +205,8 @@ Sequence<Visit> DepthFirstTraversal(T root, F getChildren) {
 /// The loose items; with none, name their type.
 template <class T = void, class... Items>
 auto List(Items... items) {
-    using Element = typename std::conditional_t<std::is_void_v<T>, std::common_type<Items...>, std::type_identity<T>>::type;
+    using Element = typename std::conditional_t<std::is_void_v<T>, std::common_type<Items...>,
+                                                std::type_identity<T>>::type;
     return AsSequence(std::vector<Element>{std::move(items)...});
 }
 

@@ -17,7 +17,8 @@ public:
     /// Answers below, at or above zero.
     using Comparison = std::function<int(const TPriority&, const TPriority&)>;
 
-    PriorityQueue() : PriorityQueue([](const TPriority& a, const TPriority& b) { return (b < a) - (a < b); }) {}
+    PriorityQueue()
+        : PriorityQueue([](const TPriority& a, const TPriority& b) { return (b < a) - (a < b); }) {}
     explicit PriorityQueue(Comparison comparison) : comparison_(std::move(comparison)) {}
 
     int Count() const { return static_cast<int>(items_.size()); }

@@ -25,7 +25,8 @@ std::optional<ElementOf<R>> FindLast(R&& range, auto& predicate, bool mustBeOnly
     std::optional<ElementOf<R>> found;
     ForEach(range, [&](const auto& item) {
         if (!Apply(predicate, item)) return;
-        if (found && mustBeOnly) throw engine::InvalidOperationError("Sequence contains more than one matching element");
+        if (found && mustBeOnly)
+            throw engine::InvalidOperationError("Sequence contains more than one matching element");
         found.emplace(item);
     });
     return found;
@@ -90,7 +91,8 @@ auto Max(std::ranges::input_range auto&& tuples, auto&& selector) {
 }
 
 auto Aggregate(std::ranges::input_range auto&& tuples, auto seed, auto&& func) {
-    ForEach(tuples, [&](const auto& first, const auto& second) { seed = func(std::move(seed), first, second); });
+    ForEach(tuples,
+            [&](const auto& first, const auto& second) { seed = func(std::move(seed), first, second); });
     return seed;
 }
 
@@ -104,7 +106,9 @@ auto ToDictionary(R&& tuples) {
 
 template <std::ranges::input_range R, class Pair = ElementOf<R>>
 auto Unzip(R&& tuples) {
-    std::pair<std::vector<std::remove_const_t<typename Pair::first_type>>, std::vector<typename Pair::second_type>> lists;
+    std::pair<std::vector<std::remove_const_t<typename Pair::first_type>>,
+              std::vector<typename Pair::second_type>>
+        lists;
     for (const auto& [first, second] : tuples) {
         lists.first.push_back(first);
         lists.second.push_back(second);
@@ -118,7 +122,8 @@ Sequence<T> OrderBy(R&& tuples, F keySelector) {
     return Sequence<T>([source = AsSequence(std::forward<R>(tuples)), keySelector](WalkScope&) -> Steps<T> {
         auto items = ToList(source);
         auto order = ToList(Enumerate(Select(items, keySelector)));
-        std::ranges::stable_sort(order, [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::ranges::sort(order, std::less{},
+                          [](const auto& entry) { return std::tie(entry.second, entry.first); });
         for (const auto& entry : order) co_yield std::move(items[entry.first]);
     });
 }
@@ -133,13 +138,15 @@ struct Group {
 };
 
 /// Lazy; the groups come in the order in which their keys first appear.
-template <std::ranges::input_range R, class F, class K = detail::ResultOf<F, R>, class G = Group<K, ElementOf<R>>>
+template <std::ranges::input_range R, class F, class K = detail::ResultOf<F, R>,
+          class G = Group<K, ElementOf<R>>>
 Sequence<G> GroupBy(R&& tuples, F keySelector) {
-    return Sequence<G>([source = AsSequence(std::forward<R>(tuples)), keySelector](WalkScope& scope) -> Steps<G> {
-        engine::OrderedMap<K, std::vector<ElementOf<R>>> groups;
-        for (auto& item : scope.Open(source)) groups[detail::Apply(keySelector, item)].push_back(item);
-        for (auto& [key, elements] : groups) co_yield G{key, std::move(elements)};
-    });
+    return Sequence<G>(
+        [source = AsSequence(std::forward<R>(tuples)), keySelector](WalkScope& scope) -> Steps<G> {
+            engine::OrderedMap<K, std::vector<ElementOf<R>>> groups;
+            for (auto& item : scope.Open(source)) groups[detail::Apply(keySelector, item)].push_back(item);
+            for (auto& [key, elements] : groups) co_yield G{key, std::move(elements)};
+        });
 }
 
 /// Lazy: of each group, as many elements as `getCountAllowed` says of its first.

@@ -73,7 +73,8 @@ T DequeueOrDefault(std::queue<T>& queue, F valueFactory = {}) {
 template <class T>
 std::vector<T> DequeueIntoList(std::queue<T>& queue, int count) {
     if (count > std::ssize(queue)) {
-        throw engine::InvalidOperationError("Cannot take {} elements from a queue of {}", count, queue.size());
+        throw engine::InvalidOperationError("Cannot take {} elements from a queue of {}", count,
+                                            queue.size());
     }
     std::vector<T> taken;
     for (; count > 0; --count) {

@@ -87,7 +87,8 @@ auto GetAtIndexOrDefault(IndexedList auto&& list, int index) {
 }
 
 auto EnumerableElementAt(std::ranges::input_range auto&& list, int index) {
-    return detail::FindFirst(list, [index, position = 0](const auto&) mutable { return position++ == index; });
+    return detail::FindFirst(list,
+                             [index, position = 0](const auto&) mutable { return position++ == index; });
 }
 
 /// The position of the very object, or -1: pointers match by what they point to, other elements by address.

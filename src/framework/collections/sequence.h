@@ -39,7 +39,8 @@ concept AnySequence = std::same_as<std::remove_cvref_t<R>, Sequence<ElementOf<R>
 
 inline void RequireUnchanged(const auto& container, std::size_t size) {
     if (std::ranges::size(container) != size) {
-        throw engine::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
+        throw engine::InvalidOperationError(
+            "Collection was modified; enumeration operation may not execute.");
     }
 }
 

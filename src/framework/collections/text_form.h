@@ -38,11 +38,15 @@ class Untyped {
 public:
     Untyped() = default;
     template <class T>
-    Untyped(T value) : value_(std::move(value)), textOf_([](const std::any& held) { return TextFormOf(std::any_cast<const T&>(held)); }) {}
+    Untyped(T value)
+        : value_(std::move(value)),
+          textOf_([](const std::any& held) { return TextFormOf(std::any_cast<const T&>(held)); }) {}
 
     /// Null unless the value is exactly a `T`.
     template <class T>
-    const T* As() const { return std::any_cast<T>(&value_); }
+    const T* As() const {
+        return std::any_cast<T>(&value_);
+    }
     std::optional<std::string> ToString() const { return textOf_ ? textOf_(value_) : std::nullopt; }
 
 private:

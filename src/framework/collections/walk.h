@@ -104,10 +104,13 @@ public:
     using value_type = T;
     using difference_type = std::ptrdiff_t;
 
-    explicit Walk(std::shared_ptr<const Recipe> recipe) : state_(std::make_shared<State>(std::move(recipe))) {}
+    explicit Walk(std::shared_ptr<const Recipe> recipe)
+        : state_(std::make_shared<State>(std::move(recipe))) {}
 
     /// The next element; none at the end, and ever after.
-    std::optional<T> Next() const { return state_->Advance() ? std::move(state_->steps.Current()) : std::nullopt; }
+    std::optional<T> Next() const {
+        return state_->Advance() ? std::move(state_->steps.Current()) : std::nullopt;
+    }
     void Release() const { state_->Release(); }
 
     Walk begin() const { return ++Walk(*this); }
@@ -124,7 +127,8 @@ private:
     friend class WalkScope;
 
     struct State final : WalkScope {
-        explicit State(std::shared_ptr<const Recipe> source) : recipe(std::move(source)), steps((*recipe)(*this)) {}
+        explicit State(std::shared_ptr<const Recipe> source)
+            : recipe(std::move(source)), steps((*recipe)(*this)) {}
         ~State() { ReleaseQuietly(); }
 
         bool Advance() {

@@ -49,7 +49,8 @@ TEST(Sequences, ReleaseTheirInputsInTheStatedOrder) {
     EXPECT_FALSE(zip.Next());
     EXPECT_EQ(std::exchange(trace, ""), "abcCBA");
 
-    const auto rows = Zip(std::vector{Traced(trace, 'a', 5), Traced(trace, 'b', 5, true), Traced(trace, 'c', 5)}).Open();
+    const auto rows =
+        Zip(std::vector{Traced(trace, 'a', 5), Traced(trace, 'b', 5, true), Traced(trace, 'c', 5)}).Open();
     rows.Next();
     EXPECT_THROW(rows.Release(), engine::FormatError);
     EXPECT_EQ(trace, "abcAB");
@@ -75,7 +76,9 @@ TEST(Sequences, ZipsAndProducts) {
     EXPECT_EQ(ToList(ZipLongest(Rows{{1}, {3, 4}})), (Rows{{1, 3}, {0, 4}}));
     EXPECT_THROW(ToList(StrictZip(Rows{{1}, {3, 4}})), engine::InvalidOperationError);
     EXPECT_EQ(ToList(Product(Rows{{1, 2}, {0}, {8, 9}})), (Rows{{1, 0, 8}, {1, 0, 9}, {2, 0, 8}, {2, 0, 9}}));
-    EXPECT_EQ(ToList(Product(Range(2), Range(2), Range(2), [](int a, int b, int c) { return 4 * a + 2 * b + c; })), ToList(Range(8)));
+    EXPECT_EQ(
+        ToList(Product(Range(2), Range(2), Range(2), [](int a, int b, int c) { return 4 * a + 2 * b + c; })),
+        ToList(Range(8)));
     EXPECT_EQ(Count(Product(Range(2), 3)), 8);
     EXPECT_EQ(Count(Product(Rows{{1}, {}})), 0);
     EXPECT_EQ(ToList(Range(INT_MAX - 1, INT_MAX)), Ints{INT_MAX - 1});
@@ -145,11 +148,13 @@ TEST(Sequences, QueriesUnpackPairs) {
     EXPECT_FALSE(All(pairs, isTwo));
     EXPECT_EQ(Unzip(OrderBy(pairs, number)).second, (std::vector{'b', 'a', 'c'}));
     EXPECT_EQ(Split(pairs, isTwo).second, (Pairs{{1, 'b'}}));
-    EXPECT_EQ(Aggregate(pairs, std::string(), [](auto text, int n, char c) { return text.append(n, c); }), "aabcc");
+    EXPECT_EQ(Aggregate(pairs, std::string(), [](auto text, int n, char c) { return text.append(n, c); }),
+              "aabcc");
     EXPECT_EQ(Max(pairs, number), 2);
     EXPECT_EQ(Min(pairs, [](int n, char) { return n == 1 ? Maybe() : n; }), 2);
     EXPECT_THROW(Min(Pairs{}, number), engine::InvalidOperationError);
-    EXPECT_THAT([&] { ToDictionary(pairs); }, testing::ThrowsMessage<engine::ArgumentError>(testing::EndsWith("Key: 2")));
+    EXPECT_THAT([&] { ToDictionary(pairs); },
+                testing::ThrowsMessage<engine::ArgumentError>(testing::EndsWith("Key: 2")));
 }
 
 TEST(Grids, ReadAndWriteRowsAndColumns) {

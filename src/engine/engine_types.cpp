@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/core/type_of.h"
 #include "engine/scene/scene_object.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace engine

@@ -37,15 +37,18 @@ Transform& Animator::TargetOf(const Movement& motion) const {
 void Animator::Advance(const Movement& motion, Progress& progress, float seconds) const {
     const bool isOn = motion.when.empty() || GetBool(motion.when);
     if (!isOn && progress.strength == 0) return;
-    progress.strength = std::clamp(progress.strength + (isOn ? seconds : -seconds) / kBlendSeconds, 0.0f, 1.0f);
+    progress.strength =
+        std::clamp(progress.strength + (isOn ? seconds : -seconds) / kBlendSeconds, 0.0f, 1.0f);
     progress.spun = glm::mod(progress.spun + motion.spin * progress.strength * seconds, 360.0f);
     if (motion.period > 0) progress.swings = glm::fract(progress.swings + seconds / motion.period);
-    const float swing = progress.strength * std::sin((progress.swings + motion.phase) * 2 * std::numbers::pi_v<float>);
+    const float swing =
+        progress.strength * std::sin((progress.swings + motion.phase) * 2 * std::numbers::pi_v<float>);
 
     Transform& target = TargetOf(motion);
     if (motion.bob != Vec3{}) target.SetLocalPosition(progress.restPosition + motion.bob * swing);
     if (motion.spin != Vec3{} || motion.rock != Vec3{}) {
-        target.SetLocalRotation(progress.restRotation * FromEuler(motion.rock * swing) * FromEuler(progress.spun));
+        target.SetLocalRotation(progress.restRotation * FromEuler(motion.rock * swing) *
+                                FromEuler(progress.spun));
     }
 }
 

@@ -28,7 +28,8 @@ CrossSection::CrossSection(const MeshData& mesh) {
             const Vertex& a = mesh.vertices[mesh.indices[first + corner]];
             const Vertex& b = mesh.vertices[mesh.indices[first + (corner + 1) % 3]];
             const bool startsBehind = a.position.z < middle.z;
-            if (startsBehind != (b.position.z < middle.z)) edge[startsBehind] = IndexOf(CutEdge(a, b, middle.z));
+            if (startsBehind != (b.position.z < middle.z))
+                edge[startsBehind] = IndexOf(CutEdge(a, b, middle.z));
         }
         if (edge[0] != edge[1]) edges_.push_back(edge);
     }
@@ -71,7 +72,8 @@ void CrossSection::AddRing(MeshData& tube, const SplineSample& place) const {
     const std::uint32_t ring = tube.NextIndex();
     const glm::mat3 turn = glm::mat3_cast(place.rotation);
     for (const Vertex& vertex : vertices_) {
-        tube.vertices.push_back({place.position + turn * vertex.position, turn * vertex.normal, vertex.uv, vertex.color});
+        tube.vertices.push_back(
+            {place.position + turn * vertex.position, turn * vertex.normal, vertex.uv, vertex.color});
     }
     if (ring == 0) return;
     const auto previous = static_cast<std::uint32_t>(ring - vertices_.size());
@@ -82,13 +84,15 @@ void CrossSection::AddCap(MeshData& tube, const SplineSample& place, bool facesF
     if (vertices_.empty()) return;
     const Vec3 normal = place.rotation * (facesForward ? kForward : -kForward);
     const auto add = [&](Vec3 position) {
-        tube.vertices.push_back({place.position + place.rotation * position, normal, {}, vertices_.front().color});
+        tube.vertices.push_back(
+            {place.position + place.rotation * position, normal, {}, vertices_.front().color});
     };
     const std::uint32_t ring = tube.NextIndex();
     for (const Vertex& vertex : vertices_) add(vertex.position);
     const std::uint32_t hub = tube.NextIndex();
     add(center_);
-    for (const auto& edge : edges_) tube.AddTriangle(hub, ring + edge[!facesForward], ring + edge[facesForward]);
+    for (const auto& edge : edges_)
+        tube.AddTriangle(hub, ring + edge[!facesForward], ring + edge[facesForward]);
 }
 
 }  // namespace engine

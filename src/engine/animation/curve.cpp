@@ -79,7 +79,8 @@ double Curve::PercentAtDistance(float distance) const {
     if (distance >= Length()) return 1;
     const auto after = std::ranges::upper_bound(distances_, distance);
     const auto before = after - 1;
-    const double piece = static_cast<double>(before - distances_.begin()) + (distance - *before) / (*after - *before);
+    const double piece =
+        static_cast<double>(before - distances_.begin()) + (distance - *before) / (*after - *before);
     return piece / static_cast<double>(distances_.size() - 1);
 }
 

@@ -25,7 +25,8 @@ private:
 Vec4 ValueOf(const Keyframe& key) {
     if (key.value.size() == 1) return Vec4(key.value.front());
     Vec4 value;
-    for (int i = 0; i < std::min(static_cast<int>(key.value.size()), Vec4::length()); ++i) value[i] = key.value[i];
+    for (int i = 0; i < std::min(static_cast<int>(key.value.size()), Vec4::length()); ++i)
+        value[i] = key.value[i];
     return value;
 }
 

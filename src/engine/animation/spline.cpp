@@ -7,7 +7,8 @@ namespace engine {
 std::vector<SplinePoint> Spline::Points() const {
     std::vector<SplinePoint> points = points_;
     const Quat rotation = GetTransform().Rotation();
-    for (SplinePoint& point : points) point = {GetTransform().TransformPoint(point.position), rotation * point.normal};
+    for (SplinePoint& point : points)
+        point = {GetTransform().TransformPoint(point.position), rotation * point.normal};
     return points;
 }
 

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// A curve that moves with its object. In a template its points are local: `"points": [[[0, 0, 0]], [[0, 0, 2]]]`,
-/// each a position and, if wanted, a normal. Its operations are in world space; percents are those of Curve.
+/// A curve that moves with its object. In a template its points are local: `"points": [[[0, 0, 0]], [[0, 0,
+/// 2]]]`, each a position and, if wanted, a normal. Its operations are in world space; percents are those of
+/// Curve.
 class Spline final : public Component {
 public:
     /// Raised by SetPoints, unless the spline is disabled.
@@ -18,7 +19,9 @@ public:
     std::vector<SplinePoint> Points() const;
     void SetPoints(std::vector<SplinePoint> points);
 
-    Vec3 PositionAt(double percent) const { return GetTransform().TransformPoint(curve_.PositionAt(percent)); }
+    Vec3 PositionAt(double percent) const {
+        return GetTransform().TransformPoint(curve_.PositionAt(percent));
+    }
     SplineSample SampleAt(double percent) const;
     double PercentOfPoint(int index) const { return curve_.PercentOfPoint(index); }
     int PointAtOrAfter(double percent) const { return curve_.PointAtOrAfter(percent); }

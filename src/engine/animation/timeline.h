@@ -71,8 +71,8 @@ class TimelineTrack {
 public:
     std::string name;
     bool muted = false;
-    /// The object it is bound to: "." is the player's, ".." its parent, and a name or path is looked for below
-    /// the player and then below each of its ancestors.
+    /// The object it is bound to: "." is the player's, ".." its parent, and a name or path is looked for
+    /// below the player and then below each of its ancestors.
     std::string target;
     /// Overrides `target`.
     Handle<SceneObject> binding;
@@ -84,7 +84,8 @@ public:
     /// When its last clip ends.
     virtual double End();
 
-    /// Null for a track without a target. Throws a NotFoundError for a target that is not below or around `home`.
+    /// Null for a track without a target. Throws a NotFoundError for a target that is not below or around
+    /// `home`.
     SceneObject* FindBound(const Transform& home) const;
 
     DESCRIBE(TimelineTrack, (), name, muted, target)
@@ -122,7 +123,9 @@ public:
         for (Clip& clip : clips) all.push_back(&clip);
         return all;
     }
-    std::unique_ptr<TimelineMixer> CreateMixer(TimelinePlayer& /*player*/) override { return std::make_unique<Mixer>(); }
+    std::unique_ptr<TimelineMixer> CreateMixer(TimelinePlayer& /*player*/) override {
+        return std::make_unique<Mixer>();
+    }
 
     DESCRIBE(ClipTrack, (TimelineTrack), clips)
 };

@@ -61,7 +61,8 @@ private:
 
     void Show(Lane& lane, double since, double time) {
         SceneObject* bound = lane.track->binding ? lane.track->binding.Get() : lane.authoredTarget.Get();
-        const bool isAdvancing = player_.state_ == State::Playing || player_.updateMode == TimelineUpdateMode::Manual;
+        const bool isAdvancing =
+            player_.state_ == State::Playing || player_.updateMode == TimelineUpdateMode::Manual;
         for (size_t i = 0; i < lane.cues.size() && !isInterrupted_; ++i) {
             Cue& cue = lane.cues[i];
             TimelineBehaviour& behaviour = *lane.inputs[i].behaviour;
@@ -72,7 +73,8 @@ private:
             lane.inputs[i].weight = isActive;
             if (isActive) {
                 cue.isEntered = true;
-                if (isAdvancing && !std::exchange(cue.isPlayed, true)) LogFailureOf([&] { behaviour.OnPlay(); });
+                if (isAdvancing && !std::exchange(cue.isPlayed, true))
+                    LogFailureOf([&] { behaviour.OnPlay(); });
                 if (isInterrupted_) return;
                 behaviour.ProcessFrame({player_, bound, std::min(time, end) - cue.start, cue.duration});
             }

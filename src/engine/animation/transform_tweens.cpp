@@ -31,7 +31,8 @@ Tween Drive(Transform& target, Property<T> property, float seconds, ValueAt valu
 }
 
 Tween DriveTo(Transform& target, Property<Vec3> property, Vec3 to, float seconds) {
-    return Drive(target, property, seconds, [to](Vec3 from, float progress) { return Interpolate(from, to, progress); });
+    return Drive(target, property, seconds,
+                 [to](Vec3 from, float progress) { return Interpolate(from, to, progress); });
 }
 
 Tween DriveTo(Transform& target, Property<Quat> property, Vec3 angles, float seconds) {

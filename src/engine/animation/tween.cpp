@@ -129,7 +129,9 @@ void Tween::Kill() const {
 }
 
 void Tween::Complete() const {
-    IfActive([](TweenState& tween) { tween.loops == kForever ? tween.Kill() : tween.PlayTo(tween.TotalSeconds()); });
+    IfActive([](TweenState& tween) {
+        tween.loops == kForever ? tween.Kill() : tween.PlayTo(tween.TotalSeconds());
+    });
 }
 
 Task<> Tween::ToTask() const {
@@ -171,7 +173,8 @@ Sequence Sequence::AppendInterval(float seconds) const {
 }
 
 Sequence Sequence::AppendCallback(Callback<> callback) const {
-    return Append(Tween(System<TweenRunner>().Start(state_->owners.front(), 0)).OnComplete(std::move(callback)));
+    return Append(
+        Tween(System<TweenRunner>().Start(state_->owners.front(), 0)).OnComplete(std::move(callback)));
 }
 
 Tween Animate(Lifetime owner, float seconds, TweenStep step) {

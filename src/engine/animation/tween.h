@@ -73,7 +73,8 @@ private:
 
 /// Tweens played as one, on the sequence's clock. Give a tween its settings before adding it.
 ///
-///     Sequence(this).Append(Move(toast, shown, 1)).AppendInterval(3).Append(Move(toast, hidden, 1)).Unscaled();
+///     Sequence(this).Append(Move(toast, shown, 1)).AppendInterval(3).Append(Move(toast, hidden,
+///     1)).Unscaled();
 class Sequence : public Tween {
 public:
     explicit Sequence(Lifetime owner);
@@ -87,7 +88,8 @@ public:
     Sequence AppendCallback(Callback<> callback) const;
 };
 
-/// Shows a tween at an eased progress: 0 at its start, 1 at its end, and beyond them where the ease overshoots.
+/// Shows a tween at an eased progress: 0 at its start, 1 at its end, and beyond them where the ease
+/// overshoots.
 using TweenStep = std::function<void(float progress)>;
 
 Tween Animate(Lifetime owner, float seconds, TweenStep step);

@@ -87,7 +87,8 @@ void TweenState::TurnLoop(int toLoop) {
 
 void TweenState::Show(double secondsIntoLoop) {
     const bool hasStarted = secondsIntoLoop >= 0;
-    const float progress = Eased(ease, duration > 0 ? static_cast<float>(secondsIntoLoop / duration) : hasStarted);
+    const float progress =
+        Eased(ease, duration > 0 ? static_cast<float>(secondsIntoLoop / duration) : hasStarted);
     // The copy survives a step that kills its own tween.
     if (const auto step = step_) (*step)(progress);
     SeekChildren(hasStarted ? progress * duration : kBeforeStart);

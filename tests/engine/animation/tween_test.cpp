@@ -19,7 +19,9 @@ protected:
     void Run(double seconds) {
         for (int frame = 0; frame < std::lround(seconds * 60); ++frame) engine.Step(1.0 / 60);
     }
-    Tween Turn(float to, float seconds) { return TweenMember(dial, &Dial::value, to, seconds).SetEase(Ease::Linear); }
+    Tween Turn(float to, float seconds) {
+        return TweenMember(dial, &Dial::value, to, seconds).SetEase(Ease::Linear);
+    }
     Callback<> Note(std::string word) {
         return {&engine, [this, word] { notes += word + " "; }};
     }
@@ -31,15 +33,19 @@ protected:
 
 TEST(Easing, FollowsTheUsualCurves) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InBack, 0.5f, -0.0877f},
-        {Ease::OutCirc, 0.5f, 0.866f},      {Ease::OutBounce, 0.2f, 0.3025f},   {Ease::OutBounce, 0.5454f, 0.75f},
-        {Ease::OutBounce, 0.9545f, 0.9844f}, {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::InOutSine, 0.75f, 0.8536f}};
+        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InBack, 0.5f, -0.0877f},      {Ease::OutCirc, 0.5f, 0.866f},
+        {Ease::OutBounce, 0.2f, 0.3025f},    {Ease::OutBounce, 0.5454f, 0.75f},
+        {Ease::OutBounce, 0.9545f, 0.9844f}, {Ease::OutElastic, 0.15f, 1.3536f},
+        {Ease::InOutSine, 0.75f, 0.8536f}};
     for (const auto& [ease, t, progress] : cases) EXPECT_NEAR(Eased(ease, t), progress, 1e-3) << t;
 }
 
 TEST_F(Tweens, StartFromTheValueAfterTheirDelayAndEndExactly) {
-    const Task<> waiter = dial.Await(
-        TweenMember(dial, &Dial::value, 0.3f, 0.5f).SetDelay(0.5f).OnComplete(Note("complete")).OnKill(Note("kill")));
+    const Task<> waiter = dial.Await(TweenMember(dial, &Dial::value, 0.3f, 0.5f)
+                                         .SetDelay(0.5f)
+                                         .OnComplete(Note("complete"))
+                                         .OnKill(Note("kill")));
     Run(0.25);
     dial.value = 100.3f;
     Run(0.5);
@@ -81,10 +87,13 @@ TEST_F(Tweens, OnlyUnscaledOnesRunWhileTheGameIsFrozen) {
 
 TEST_F(Tweens, KilledFromTheirOwnStepTheyStayPutAndReportOnce) {
     Tween tween;
-    tween = Animate(&dial, 1, [&](float progress) {
-                dial.value = progress;
-                if (progress > 0.5f) std::exchange(tween, {}).Kill();
-            }).OnComplete(Note("complete")).OnKill(Note("kill"));
+    tween = Animate(&dial, 1,
+                    [&](float progress) {
+                        dial.value = progress;
+                        if (progress > 0.5f) std::exchange(tween, {}).Kill();
+                    })
+                .OnComplete(Note("complete"))
+                .OnKill(Note("kill"));
     const Task<> waiter = dial.Await(tween);
     Run(2);
     EXPECT_NEAR(dial.value, 0.5f, 0.05f);

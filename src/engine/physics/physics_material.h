@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/describe.h"
+
+namespace engine {
+
+/// How two materials agree on their friction. Where they differ in this too, the later one here decides.
+enum class FrictionCombine { Average, Minimum, Maximum };
+DESCRIBE_ENUM(FrictionCombine, Average, Minimum, Maximum)
+
+/// How a surface grips. Nothing bounces.
+struct PhysicsMaterial {
+    /// The tangent of the steepest slope on which a body stays put.
+    float friction = 0.6f;
+    FrictionCombine frictionCombine = FrictionCombine::Average;
+
+    float FrictionAgainst(const PhysicsMaterial& other) const;
+
+    DESCRIBE(PhysicsMaterial, (), friction, frictionCombine)
+};
+
+}  // namespace engine

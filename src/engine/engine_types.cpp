@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/core/type_of.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
     RegisterAnimationTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -29,5 +32,8 @@ struct Display {
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
     Rect SafeArea() const { return {insetMin, Size() - insetMax}; }
 };
+
+/// Reads "540x960". None for anything else, or for a size that could not be drawn.
+std::optional<glm::ivec2> ParseSize(std::string_view text);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/assets/asset_kind.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/device/graphics_context.h"
@@ -133,6 +134,12 @@ void GpuBuffer::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     glBindVertexArray(*array_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    Offset(firstIndex * sizeof(std::uint32_t)));
+}
+
+std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
+    Bitmap bitmap = Bitmap::Decode(file.ReadText());
+    bitmap.Premultiply();
+    return std::make_shared<Texture>(std::move(bitmap), Sampling{.repeat = true, .mipmaps = true});
 }
 
 Texture::Texture(Bitmap bitmap, Sampling sampling) : bitmap_(std::move(bitmap)), sampling_(sampling) {}

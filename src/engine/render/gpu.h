@@ -16,6 +16,8 @@
 
 namespace engine {
 
+struct AssetFile;
+
 /// Owns the name of one OpenGL object, and forgets it when the run's graphics context goes.
 class GlName {
 public:
@@ -91,6 +93,10 @@ public:
         bool repeat = false;
         bool mipmaps = false;
     };
+
+    /// As an asset it is premultiplied, repeats and has mipmaps.
+    static constexpr std::string_view kExtensions = ".svg .png";
+    static std::shared_ptr<Texture> Load(const AssetFile& file);
 
     explicit Texture(Bitmap bitmap) : Texture(std::move(bitmap), {}) {}
     Texture(Bitmap bitmap, Sampling sampling);

@@ -15,6 +15,7 @@ namespace {
 constexpr float kCreaseCosine = 0.69f;
 /// How much of a wall's normal must point up for the wall to count as a top.
 constexpr float kTopSlope = 0.45f;
+constexpr float kFullLipSlope = 0.95f;
 constexpr float kLongestMitre = 2;
 constexpr float kLipRelief = 0.01f;
 constexpr int kBevelSteps = 2;
@@ -95,10 +96,12 @@ void AddWall(MeshData& mesh, const Edge& edge, const Extrusion& extrusion, float
     AddRibbon(mesh, rows.size());
 
     if (!isTop || extrusion.lip <= 0) return;
-    for (const Vec3& offset : {Vec3(0, -extrusion.lip, frontZ - kLipRelief), Vec3(0, 0, frontZ)}) {
-        for (const int end : {0, 1})
-            mesh.vertices.push_back({.position = Vec3(onFront(end), 0) + offset, .color = color});
+    for (const int end : {0, 1}) {
+        // It thins out as the top rolls over into a wall.
+        const float drop = extrusion.lip * glm::smoothstep(kTopSlope, kFullLipSlope, edge.shading[end].y);
+        mesh.vertices.push_back({.position = {onFront(end) - Vec2(0, drop), frontZ - kLipRelief}, .color = color});
     }
+    for (const int end : {0, 1}) mesh.vertices.push_back({.position = {onFront(end), frontZ}, .color = color});
     AddRibbon(mesh, 2);
 }
 

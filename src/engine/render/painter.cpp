@@ -1,0 +1,156 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/render/material.h"
+#include "engine/render/primitives.h"
+#include "engine/render/shaders.h"
+
+namespace engine {
+namespace {
+
+void Switch(GLenum feature, bool isOn) {
+    (isOn ? glEnable : glDisable)(feature);
+}
+
+Color Drained(const Color& color, float grayscale) {
+    const float gray = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    return Lerp(color, {gray, gray, gray, color.a}, grayscale);
+}
+
+/// Where the fog starts, and how fast it thickens from there.
+Vec2 RampOf(const Fog& fog) {
+    if (!fog.enabled) return {};
+    if (fog.mode != FogMode::Linear) return {0, fog.density};
+    return {fog.start, 1 / std::max(fog.end - fog.start, 1e-3f)};
+}
+
+void Place(Shader& shader, const Mat4& localToWorld) {
+    const Vec3 x = localToWorld[0];
+    const Vec3 y = localToWorld[1];
+    const Vec3 z = localToWorld[2];
+    const bool mirrors = glm::dot(glm::cross(x, y), z) < 0;
+    // Unlike the inverse transpose, the cofactors exist for an object squashed flat.
+    const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    shader.Set("localToWorld", localToWorld);
+    shader.Set("normalToWorld", Mat4(mirrors ? -cofactors : cofactors));
+    glFrontFace(mirrors ? GL_CCW : GL_CW);
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    glDepthMask(blend == Blend::Opaque);
+    if (blend == Blend::Additive) return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+Painter::Surface::Surface(bool isTextured, bool hasExponentialFog)
+    : shader(shaders::kSurfaceVertex, fmt::format("#define TEXTURED {:d}\n#define EXPONENTIAL_FOG {:d}\n{}", isTextured, hasExponentialFog, shaders::kSurfaceFragment)) {}
+
+Painter::Painter()
+    : shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
+      gradient_(shaders::kFlatVertex, shaders::kGradientFragment),
+      copy_(shaders::kFlatVertex, shaders::kCopyFragment),
+      wholePicture_(MakeQuad({2, 2})) {}
+
+void Painter::Begin(const View& view, const Environment& environment) {
+    view_ = view;
+    environment_ = environment;
+    for (auto& surface : surfaces_) {
+        if (surface) surface->isCurrent = false;
+    }
+    glDepthFunc(GL_LEQUAL);
+}
+
+Shader& Painter::UseSurface(bool isTextured) {
+    const auto& [sky, fog, light, grayscale] = environment_;
+    const bool isExponential = fog.enabled && fog.mode != FogMode::Linear;
+    auto& surface = surfaces_[(isTextured ? 1 : 0) + (isExponential ? 2 : 0)];
+    if (!surface) surface.emplace(isTextured, isExponential);
+    Shader& shader = surface->shader;
+    shader.Use();
+    if (std::exchange(surface->isCurrent, true)) return shader;
+
+    const Vec3 toSun = -Normalized(light.direction);
+    shader.Set("worldToClip", view_->worldToClip);
+    shader.Set("eye", view_->eye);
+    shader.Set("forward", view_->forward);
+    shader.Set("toSun", toSun);
+    shader.Set("halfway", Normalized(toSun - view_->forward));
+    shader.Set("sunColor", light.color);
+    shader.Set("ambientColor", light.ambient);
+    shader.Set("fogColor", Drained(fog.color, grayscale));
+    shader.Set("fogRamp", RampOf(fog));
+    shader.Set("fogSquared", fog.mode == FogMode::ExponentialSquared ? 1.f : 0.f);
+    return shader;
+}
+
+void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
+    if (material.texture) material.texture->Bind();
+    Shader& shader = UseSurface(static_cast<bool>(material.texture));
+    Place(shader, localToWorld);
+    shader.Set("tint", material.color);
+    shader.Set("tiling", material.tiling);
+    shader.Set("lit", material.lit ? 1.f : 0.f);
+    shader.Set("fogged", material.fogged ? 1.f : 0.f);
+    shader.Set("gloss", material.gloss);
+    shader.Set("grayscale", std::max(material.grayscale, environment_.grayscale));
+    Switch(GL_DEPTH_TEST, !material.onTop);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    SetBlend(material.EffectiveBlend());
+    mesh.Draw();
+}
+
+void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow, const Color& color) {
+    shadow_.Use();
+    Place(shadow_, localToWorld);
+    shadow_.Set("worldToClip", view_->worldToClip);
+    shadow_.Set("worldToShadow", worldToShadow);
+    shadow_.Set("toCaster", -glm::normalize(Vec3(glm::transpose(worldToShadow)[2])));
+    shadow_.Set("color", Drained(color, environment_.grayscale));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    SetBlend(Blend::Transparent);
+    // Only where the receiver itself is what was drawn.
+    glDepthFunc(GL_EQUAL);
+    receiver.Draw();
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Painter::DrawGradient(std::span<const Color> colors) {
+    MeshData bands;
+    const auto last = static_cast<std::uint32_t>(std::max<std::size_t>(colors.size() - 1, 1));
+    for (std::uint32_t row = 0; row <= last; ++row) {
+        const float y = 1 - 2 * static_cast<float>(row) / static_cast<float>(last);
+        const Color color = Drained(colors[row % colors.size()], environment_.grayscale);
+        for (const float x : {-1.f, 1.f}) bands.vertices.push_back({.position = {x, y, 1}, .color = color});
+        if (row > 0) bands.AddQuad(2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row);
+    }
+    bands_.Set(std::move(bands));
+    gradient_.Use();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlend(Blend::Opaque);
+    bands_.Draw();
+}
+
+void Painter::DrawBoundTexture(float alpha) {
+    copy_.Use();
+    copy_.Set("alpha", alpha);
+    PrepareForFlatDrawing();
+    wholePicture_.Draw();
+}
+
+void Painter::PrepareForFlatDrawing() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlend(Blend::Transparent);
+}
+
+}  // namespace engine

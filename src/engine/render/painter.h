@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/render/environment.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+struct Material;
+
+/// Owns the shaders and puts triangles into the bound target, with premultiplied alpha.
+class Painter {
+public:
+    Painter();
+
+    /// Sets how the following calls see the world.
+    void Begin(const View& view, const Environment& environment);
+    const View& CurrentView() const { return *view_; }
+
+    void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld);
+    /// Darkens what was already drawn of `receiver`. In shadow space the shadow is a disc of radius 1 that
+    /// starts at z = 0 and has faded at z = 1.
+    void DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow, const Color& color);
+    /// Fills the picture with evenly spaced colours, the first at the top.
+    void DrawGradient(std::span<const Color> colors);
+    /// Lays the bound texture, which is as large as the picture, over it.
+    void DrawBoundTexture(float alpha);
+
+    /// Leaves the state that flat drawing expects: blending on, depth test and culling off.
+    static void PrepareForFlatDrawing();
+
+private:
+    /// A variant of the surface shader, and whether it has been told of the current view.
+    struct Surface {
+        Surface(bool isTextured, bool hasExponentialFog);
+
+        Shader shader;
+        bool isCurrent = false;
+    };
+
+    Shader& UseSurface(bool isTextured);
+
+    std::optional<View> view_;
+    Environment environment_;
+    std::array<std::optional<Surface>, 4> surfaces_;
+    Shader shadow_;
+    Shader gradient_;
+    Shader copy_;
+    Mesh bands_;
+    Mesh wholePicture_;
+};
+
+}  // namespace engine

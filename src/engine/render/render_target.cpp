@@ -1,0 +1,97 @@
+#include "engine/render/render_target.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/errors.h"
+
+namespace engine {
+namespace {
+
+// On the software renderer this costs less than drawing at twice the size or smoothing edges afterwards.
+constexpr int kSamples = 4;
+
+void AttachSamples(GlName& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+    buffer.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, *buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, *buffer);
+}
+
+void Blit(GLuint from, const Rect& area, glm::ivec2 shift) {
+    const glm::ivec2 min = area.min;
+    const glm::ivec2 max = area.max;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + shift.x, min.y + shift.y, max.x + shift.x, max.y + shift.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+void RenderTarget::Bind(glm::ivec2 size) {
+    if (size != size_ || !framebuffer_) {
+        size_ = size;
+        Allocate();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer_);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void RenderTarget::Allocate() {
+    framebuffer_.Create<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer_);
+    if (kind_ == Kind::Solid) {
+        AttachSamples(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size_);
+        AttachSamples(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_);
+    } else {
+        color_.Create<glGenTextures, glDeleteTextures>();
+        BindAsTexture();
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.x, size_.y);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color_, 0);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error("The graphics driver cannot draw a picture of {}x{}.", size_.x, size_.y);
+    }
+}
+
+void RenderTarget::BindAsTexture() const {
+    glBindTexture(GL_TEXTURE_2D, *color_);
+}
+
+void RenderTarget::CopyTo(RenderTarget& target, const Rect& area) const {
+    target.Bind(size_);
+    Blit(*framebuffer_, area, {});
+}
+
+void RenderTarget::CopyToWindow(glm::ivec2 origin) const {
+    Blit(*framebuffer_, {{}, size_}, origin);
+}
+
+Bitmap RenderTarget::Read() const {
+    Bitmap bitmap = Bitmap::Blank(size_.x, size_.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer_);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    const auto row = [&](std::ptrdiff_t y) { return bitmap.pixels.begin() + y * size_.x * 4; };
+    for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.y - 1 - y));
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+    return bitmap;
+}
+
+std::optional<Rect> CurrentScissor() {
+    if (!glIsEnabled(GL_SCISSOR_TEST)) return std::nullopt;
+    glm::ivec4 box;
+    glGetIntegerv(GL_SCISSOR_BOX, &box.x);
+    return Rect{{box.x, box.y}, {box.x + box.z, box.y + box.w}};
+}
+
+void SetScissor(const std::optional<Rect>& area) {
+    if (!area) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 min = area->min;
+    const glm::ivec2 size = area->Size();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/render/gpu.h"
+
+namespace engine {
+
+/// A picture on the graphics card that can be drawn into. Rectangles are whole pixels from its bottom left.
+class RenderTarget {
+public:
+    enum class Kind {
+        /// Colour only, and readable as a texture.
+        Flat,
+        /// Multisampled, with depth.
+        Solid,
+    };
+
+    explicit RenderTarget(Kind kind) : kind_(kind) {}
+
+    /// Directs drawing here. A new size loses the content.
+    void Bind(glm::ivec2 size);
+    void BindAsTexture() const;
+    /// Copies `area` to the same place in `target`, which ends up bound.
+    void CopyTo(RenderTarget& target, const Rect& area) const;
+    void CopyToWindow(glm::ivec2 origin) const;
+    Bitmap Read() const;
+
+private:
+    void Allocate();
+
+    Kind kind_;
+    glm::ivec2 size_;
+    GlName framebuffer_;
+    GlName color_;
+    GlName depth_;
+};
+
+/// The rectangle that drawing is confined to, if any.
+std::optional<Rect> CurrentScissor();
+void SetScissor(const std::optional<Rect>& area);
+
+}  // namespace engine

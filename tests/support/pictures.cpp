@@ -12,7 +12,8 @@ namespace {
 MATCHER_P2(IsNear, text, tolerance, "looks like " + text) {
     const engine::Color expected = engine::Color::Parse(text).value();
     *result_listener << fmt::format("which is ({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
-    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <= tolerance;
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g),
+                     std::abs(arg.b - expected.b)}) <= tolerance;
 }
 
 }  // namespace
@@ -21,7 +22,8 @@ engine::Bitmap Render() {
     engine::Bitmap picture = engine::System<engine::Renderer>().Capture();
     if (const char* folder = std::getenv("DRIVLO_TEST_SHOTS")) {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = fmt::format("{}.{}.{}x{}.png", test.test_suite_name(), test.name(), picture.width, picture.height);
+        std::string name = fmt::format("{}.{}.{}x{}.png", test.test_suite_name(), test.name(), picture.width,
+                                       picture.height);
         std::ranges::replace(name, '/', '.');
         picture.SavePng(std::filesystem::path(folder) / name);
     }

@@ -10,12 +10,14 @@ namespace engine {
 
 Camera* Camera::Main() {
     const auto& cameras = System<Stage>().cameras;
-    const auto found = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return camera->cullingMask != 0; });
+    const auto found = std::find_if(cameras.rbegin(), cameras.rend(),
+                                    [](const Camera* camera) { return camera->cullingMask != 0; });
     return found == cameras.rend() ? nullptr : *found;
 }
 
 Mat4 Camera::WorldToEye() const {
-    return glm::translate(glm::mat4_cast(glm::inverse(GetTransform().Rotation())), -GetTransform().Position());
+    return glm::translate(glm::mat4_cast(glm::inverse(GetTransform().Rotation())),
+                          -GetTransform().Position());
 }
 
 Mat4 Camera::Projection() const {
@@ -31,7 +33,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec2 offCenter = Vec2(screen) / System<Display>().Size() * 2.f - 1.f;
-    return GetTransform().Position() + GetTransform().Rotation() * Vec3(offCenter * HalfExtentAt(screen.z), screen.z);
+    return GetTransform().Position() +
+           GetTransform().Rotation() * Vec3(offCenter * HalfExtentAt(screen.z), screen.z);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

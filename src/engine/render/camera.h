@@ -43,8 +43,8 @@ private:
     /// Half of what it sees at that distance.
     Vec2 HalfExtentAt(float depth) const;
 
-    DESCRIBE(Camera, (Component), orthographic, fieldOfView, orthographicSize, narrowestAspect, nearClip, farClip,
-             cullingMask, background)
+    DESCRIBE(Camera, (Component), orthographic, fieldOfView, orthographicSize, narrowestAspect, nearClip,
+             farClip, cullingMask, background)
 };
 
 }  // namespace engine

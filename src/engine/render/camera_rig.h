@@ -32,7 +32,8 @@ private:
 
     bool hasFollowed_ = false;
 
-    DESCRIBE(FollowCamera, (Component), target, followOffset, damping, priority, shakeAmplitude, shakeFrequency)
+    DESCRIBE(FollowCamera, (Component), target, followOffset, damping, priority, shakeAmplitude,
+             shakeFrequency)
 };
 
 /// Carries its object, a camera, to the running FollowCamera of the highest priority.

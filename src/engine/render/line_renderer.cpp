@@ -17,12 +17,15 @@ class Ribbon {
 public:
     Ribbon(const View& view, float radius) : right_(view.right * radius), up_(view.up * radius) {}
 
-    float Heading(Vec3 from, Vec3 to) const { return std::atan2(glm::dot(to - from, up_), glm::dot(to - from, right_)); }
+    float Heading(Vec3 from, Vec3 to) const {
+        return std::atan2(glm::dot(to - from, up_), glm::dot(to - from, right_));
+    }
 
     void AddPiece(const Vertex& from, const Vertex& to, float heading) {
         const std::uint32_t first = mesh.NextIndex();
         const float left = heading + kPi / 2;
-        mesh.vertices.insert(mesh.vertices.end(), {Rim(from, left), Rim(to, left), Rim(to, left + kPi), Rim(from, left + kPi)});
+        mesh.vertices.insert(mesh.vertices.end(),
+                             {Rim(from, left), Rim(to, left), Rim(to, left + kPi), Rim(from, left + kPi)});
         mesh.AddQuad(first, first + 1, first + 2, first + 3);
     }
 
@@ -31,7 +34,8 @@ public:
         const std::uint32_t hub = mesh.NextIndex();
         mesh.vertices.insert(mesh.vertices.end(), {center, Rim(center, from)});
         for (int step = 1; step <= steps; ++step) {
-            mesh.vertices.push_back(Rim(center, from + sweep * static_cast<float>(step) / static_cast<float>(steps)));
+            mesh.vertices.push_back(
+                Rim(center, from + sweep * static_cast<float>(step) / static_cast<float>(steps)));
             mesh.AddTriangle(hub, hub + step, hub + step + 1);
         }
     }

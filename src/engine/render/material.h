@@ -33,7 +33,9 @@ struct Material {
     static std::optional<Material> Parse(std::string_view key);
 
     /// An opaque material turns transparent as soon as its colour fades.
-    Blend EffectiveBlend() const { return blend == Blend::Opaque && (color.a < 1 || onTop) ? Blend::Transparent : blend; }
+    Blend EffectiveBlend() const {
+        return blend == Blend::Opaque && (color.a < 1 || onTop) ? Blend::Transparent : blend;
+    }
 
     DESCRIBE(Material, (), color, texture, tiling, blend, lit, gloss, fogged, twoSided, onTop, grayscale)
 };

@@ -27,8 +27,10 @@ MeshData MakeSolid(const Shape& shape) {
     switch (shape.shape) {
         case Box: return MakeBox(shape.size, shape.round);
         case Sphere: return MakeSphere(shape.radius, shape.segments);
-        case Cylinder: return MakeCylinder(shape.radius, shape.radius, shape.height, shape.round, shape.segments);
-        case Cone: return MakeCylinder(shape.radius, shape.topRadius, shape.height, shape.round, shape.segments);
+        case Cylinder:
+            return MakeCylinder(shape.radius, shape.radius, shape.height, shape.round, shape.segments);
+        case Cone:
+            return MakeCylinder(shape.radius, shape.topRadius, shape.height, shape.round, shape.segments);
         case Capsule: return MakeCapsule(shape.radius, shape.height, shape.segments);
         case Torus: return MakeTorus(shape.radius, shape.thickness / 2, shape.segments);
         case Lathe: return MakeLathe(shape.points, shape.segments);

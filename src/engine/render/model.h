@@ -83,8 +83,9 @@ struct Shape {
     /// The key of a model to include.
     std::string model;
 
-    DESCRIBE(Shape, (), shape, color, bottomColor, position, rotation, scale, repeat, mirror, size, radius, topRadius,
-             height, thickness, round, segments, points, depth, bevel, lip, topColor, frontColor, shapes, model)
+    DESCRIBE(Shape, (), shape, color, bottomColor, position, rotation, scale, repeat, mirror, size, radius,
+             topRadius, height, thickness, round, segments, points, depth, bevel, lip, topColor, frontColor,
+             shapes, model)
 };
 
 /// Throws a FormatError that names the shape at fault.

@@ -51,7 +51,9 @@ void SetBlend(Blend blend) {
 }  // namespace
 
 Painter::Surface::Surface(bool isTextured, bool hasExponentialFog)
-    : shader(shaders::kSurfaceVertex, fmt::format("#define TEXTURED {:d}\n#define EXPONENTIAL_FOG {:d}\n{}", isTextured, hasExponentialFog, shaders::kSurfaceFragment)) {}
+    : shader(shaders::kSurfaceVertex, fmt::format("#define TEXTURED {:d}\n#define EXPONENTIAL_FOG {:d}\n{}",
+                                                  isTextured, hasExponentialFog, shaders::kSurfaceFragment)) {
+}
 
 Painter::Painter()
     : shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
@@ -107,7 +109,8 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
     mesh.Draw();
 }
 
-void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow, const Color& color) {
+void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow,
+                         const Color& color) {
     shadow_.Use();
     Place(shadow_, localToWorld);
     shadow_.Set("worldToClip", view_->worldToClip);

@@ -25,7 +25,8 @@ public:
     void Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld);
     /// Darkens what was already drawn of `receiver`. In shadow space the shadow is a disc of radius 1 that
     /// starts at z = 0 and has faded at z = 1.
-    void DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow, const Color& color);
+    void DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow,
+                    const Color& color);
     /// Fills the picture with evenly spaced colours, the first at the top.
     void DrawGradient(std::span<const Color> colors);
     /// Lays the bound texture, which is as large as the picture, over it.

@@ -83,7 +83,8 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::LateUpdate() {
     if (!IsPlaying()) return;
-    const float seconds = unscaledTime ? std::min<float>(Time().UnscaledDelta(), Clock::kLongestGameStep) : Time().Delta();
+    const float seconds =
+        unscaledTime ? std::min<float>(Time().UnscaledDelta(), Clock::kLongestGameStep) : Time().Delta();
     const Vec3 pull = gravity * (worldSpace ? Scale() : 1) * seconds;
     const float kept = std::exp(-drag * seconds);
     for (Particle& particle : particles_) {
@@ -177,7 +178,8 @@ void ParticleSystem::Draw(Painter& painter) const {
         data.vertices.push_back({center, -view.forward, Vec2(0.5f), color});
         for (std::uint32_t i = 0; i < corners; ++i) {
             const Vec2 corner = outline[i];
-            data.vertices.push_back({center + right * corner.x + up * corner.y, -view.forward, corner / 2.f + 0.5f, color});
+            data.vertices.push_back(
+                {center + right * corner.x + up * corner.y, -view.forward, corner / 2.f + 0.5f, color});
             data.AddTriangle(hub, hub + 1 + i, hub + 1 + (i + 1) % corners);
         }
     }

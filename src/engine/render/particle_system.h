@@ -97,9 +97,9 @@ private:
     float owed_ = 0;
     mutable Mesh mesh_;
 
-    DESCRIBE(ParticleSystem, (Drawable), playOnEnable, loop, duration, burst, rate, maxParticles, unscaledTime,
-             worldSpace, area, direction, spread, flat, lifetime, speed, size, spin, gravity, drag, look, colors,
-             colorOverLife, sizeOverLife)
+    DESCRIBE(ParticleSystem, (Drawable), playOnEnable, loop, duration, burst, rate, maxParticles,
+             unscaledTime, worldSpace, area, direction, spread, flat, lifetime, speed, size, spin, gravity,
+             drag, look, colors, colorOverLife, sizeOverLife)
 };
 
 }  // namespace engine

@@ -99,9 +99,11 @@ void AddWall(MeshData& mesh, const Edge& edge, const Extrusion& extrusion, float
     for (const int end : {0, 1}) {
         // It thins out as the top rolls over into a wall.
         const float drop = extrusion.lip * glm::smoothstep(kTopSlope, kFullLipSlope, edge.shading[end].y);
-        mesh.vertices.push_back({.position = {onFront(end) - Vec2(0, drop), frontZ - kLipRelief}, .color = color});
+        mesh.vertices.push_back(
+            {.position = {onFront(end) - Vec2(0, drop), frontZ - kLipRelief}, .color = color});
     }
-    for (const int end : {0, 1}) mesh.vertices.push_back({.position = {onFront(end), frontZ}, .color = color});
+    for (const int end : {0, 1})
+        mesh.vertices.push_back({.position = {onFront(end), frontZ}, .color = color});
     AddRibbon(mesh, 2);
 }
 

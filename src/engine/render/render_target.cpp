@@ -23,8 +23,8 @@ void Blit(GLuint from, const Rect& area, glm::ivec2 shift) {
     const glm::ivec2 min = area.min;
     const glm::ivec2 max = area.max;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + shift.x, min.y + shift.y, max.x + shift.x, max.y + shift.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + shift.x, min.y + shift.y, max.x + shift.x,
+                      max.y + shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ std::optional<Sky> Sky::Parse(std::string_view key) {
 }
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Atmosphere, BlobShadow, Camera, CameraRig, FollowCamera, GrayscaleEffect, LineRenderer, MeshRenderer,
-              ParticleSystem>();
+    types.Add<Atmosphere, BlobShadow, Camera, CameraRig, FollowCamera, GrayscaleEffect, LineRenderer,
+              MeshRenderer, ParticleSystem>();
 }
 
 }  // namespace engine

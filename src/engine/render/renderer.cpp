@@ -59,7 +59,9 @@ void Renderer::DrawWorld(const Camera& camera) {
     painter_.Begin(view, surroundings);
 
     std::vector<Drawable*> shown = stage.drawables;
-    std::erase_if(shown, [&](const Drawable* drawable) { return (camera.cullingMask >> drawable->Object().layer & 1) == 0; });
+    std::erase_if(shown, [&](const Drawable* drawable) {
+        return (camera.cullingMask >> drawable->Object().layer & 1) == 0;
+    });
     const std::vector<Item> items = Arrange(shown, view);
 
     // Multisampling makes a pixel five times as dear, so the open sky above everything goes without.
@@ -76,10 +78,12 @@ void Renderer::DrawWorld(const Camera& camera) {
     SetScissor(std::nullopt);
 }
 
-void Renderer::DrawSubtree(const Transform& root, const Mat4& worldToEye, const Mat4& projection, float alpha) {
+void Renderer::DrawSubtree(const Transform& root, const Mat4& worldToEye, const Mat4& projection,
+                           float alpha) {
     const std::optional<Rect> scissor = CurrentScissor();
     const Vec2 size = size_;
-    const Rect open = scissor ? Rect{glm::max(scissor->min, 0.f), glm::min(scissor->max, size)} : Rect{{}, size};
+    const Rect open =
+        scissor ? Rect{glm::max(scissor->min, 0.f), glm::min(scissor->max, size)} : Rect{{}, size};
     const View view(worldToEye, projection, size, open);
     const std::vector<Item> items = Arrange(root.Object().GetComponentsInChildren<Drawable>(), view);
     if (items.empty()) return;
@@ -106,14 +110,16 @@ std::vector<Renderer::Item> Renderer::Arrange(const std::vector<Drawable*>& draw
     }
     // Opaque things go from near to far, so that what they hide is never shaded.
     std::ranges::sort(items, {}, [](const Item& item) {
-        return item.isOpaque ? std::tuple(false, 0, item.depth, item.arrival) : std::tuple(true, item.drawable->sortingOrder, -item.depth, item.arrival);
+        return item.isOpaque ? std::tuple(false, 0, item.depth, item.arrival)
+                             : std::tuple(true, item.drawable->sortingOrder, -item.depth, item.arrival);
     });
     return items;
 }
 
 Rect Renderer::CoverOf(const std::vector<Item>& items) {
     Rect all = items.front().cover;
-    for (const Item& item : items) all = {glm::min(all.min, item.cover.min), glm::max(all.max, item.cover.max)};
+    for (const Item& item : items)
+        all = {glm::min(all.min, item.cover.min), glm::max(all.max, item.cover.max)};
     return all;
 }
 
@@ -127,7 +133,8 @@ void Renderer::DrawItems(std::span<const Item> items) {
     const auto draw = [this](const Item& item) { LogFailureOf([&] { item.drawable->Draw(painter_); }); };
     const auto firstBlended = std::ranges::partition_point(items, &Item::isOpaque);
     std::for_each(items.begin(), firstBlended, draw);
-    for (const BlobShadow* shadow : System<Stage>().shadows) DrawShadow(*shadow, {items.begin(), firstBlended});
+    for (const BlobShadow* shadow : System<Stage>().shadows)
+        DrawShadow(*shadow, {items.begin(), firstBlended});
     std::for_each(firstBlended, items.end(), draw);
 }
 
@@ -142,7 +149,8 @@ void Renderer::DrawShadow(const BlobShadow& shadow, std::span<const Item> opaque
     for (const Item& item : opaqueItems) {
         const auto* receiver = dynamic_cast<const MeshRenderer*>(item.drawable);
         if (!receiver || !receiver->receivesShadows || !Overlap(receiver->WorldBounds(), reach)) continue;
-        painter_.DrawShadow(*receiver->GetMesh(), receiver->GetTransform().LocalToWorld(), glm::inverse(shadowToWorld), shadow.color);
+        painter_.DrawShadow(*receiver->GetMesh(), receiver->GetTransform().LocalToWorld(),
+                            glm::inverse(shadowToWorld), shadow.color);
     }
     SetScissor(scissor);
 }

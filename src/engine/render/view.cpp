@@ -35,7 +35,8 @@ std::optional<Rect> View::Cover(const Bounds& bounds) const {
         // An edge that leads behind the camera counts as far as the near plane.
         for (const int other : {i ^ 1, i ^ 2, i ^ 4}) {
             if (pastNearPlane(other) >= 0) continue;
-            enclose(glm::mix(corners[i], corners[other], pastNearPlane(i) / (pastNearPlane(i) - pastNearPlane(other))));
+            enclose(glm::mix(corners[i], corners[other],
+                             pastNearPlane(i) / (pastNearPlane(i) - pastNearPlane(other))));
         }
     }
     cover = {glm::max(glm::floor(cover.min), area.min), glm::min(glm::ceil(cover.max), area.max)};

@@ -32,8 +32,9 @@ protected:
         return test::Render().At(static_cast<int>(50 + world.x * 10), static_cast<int>(50 - world.y * 10));
     }
 
-    Camera& camera = Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "background": "#0000ff"}})")
-                         .RequireComponent<Camera>();
+    Camera& camera =
+        Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "background": "#0000ff"}})")
+            .RequireComponent<Camera>();
 };
 
 TEST_F(RenderTest, NothingTouchesTheGraphicsCardBeforeAFrameIsDrawn) {
@@ -56,7 +57,8 @@ TEST_F(RenderTest, NearHidesFarAndGlassBlendsOverBoth) {
 
 TEST_F(RenderTest, FogThickensByItsMode) {
     SpawnSquare("#000000", 0);
-    for (const auto& [mode, expected] : {std::pair{FogMode::Linear, "#404040"}, {FogMode::Exponential, "#646464"},
+    for (const auto& [mode, expected] : {std::pair{FogMode::Linear, "#404040"},
+                                         {FogMode::Exponential, "#646464"},
                                          {FogMode::ExponentialSquared, "#383838"}}) {
         System<Renderer>().environment.fog = {true, Color(), mode, 0.05f, 5, 25};
         EXPECT_THAT(ColorAt({0, 0}), LooksLike(expected));
@@ -88,7 +90,8 @@ TEST_F(RenderTest, ATextureStandsUpright) {
 
 TEST_F(RenderTest, AShadowFallsOnlyOnReceivers) {
     auto& ground = SpawnSquare("#ffffff", 0).RequireComponent<MeshRenderer>();
-    Spawn(R"({"position": [2, 0, -1], "BlobShadow": {"direction": [0, 0, 1], "size": [4, 1], "reach": 2, "color": "#000000"}})");
+    Spawn(
+        R"({"position": [2, 0, -1], "BlobShadow": {"direction": [0, 0, 1], "size": [4, 1], "reach": 2, "color": "#000000"}})");
     EXPECT_THAT(ColorAt({1.5f, 0}), LooksLike("#ffffff"));
     ground.receivesShadows = true;
     EXPECT_THAT(ColorAt({1.5f, 0}), LooksLike("#808080"));
@@ -101,16 +104,19 @@ TEST_F(RenderTest, ALineHasRoundEndsAndCorners) {
     for (const Vec2& inside : {Vec2(-3.7f, 0), Vec2(2.5f, -0.5f), Vec2(2, 3.7f)}) {
         EXPECT_THAT(ColorAt(inside), LooksLike("#ffffff"));
     }
-    for (const Vec2& outside : {Vec2(-3.9f, 0.9f), Vec2(2.85f, -0.85f)}) EXPECT_THAT(ColorAt(outside), LooksLike("#0000ff"));
+    for (const Vec2& outside : {Vec2(-3.9f, 0.9f), Vec2(2.85f, -0.85f)})
+        EXPECT_THAT(ColorAt(outside), LooksLike("#0000ff"));
 }
 
 TEST_F(RenderTest, ASubtreeLiesOverTheWorldWithinTheScissor) {
     SpawnSquare("#ff0000", -5);
     SceneObject& preview = SpawnSquare("#00ff00", 0, R"("layer": 5,)");
     System<Renderer>().overlay.Add({this, [&] {
-        SetScissor(Rect{{50, 0}, {100, 100}});
-        System<Renderer>().DrawSubtree(preview.GetTransform(), camera.WorldToEye(), camera.Projection(), 0.5f);
-    }});
+                                        SetScissor(Rect{{50, 0}, {100, 100}});
+                                        System<Renderer>().DrawSubtree(preview.GetTransform(),
+                                                                       camera.WorldToEye(),
+                                                                       camera.Projection(), 0.5f);
+                                    }});
     EXPECT_THAT(ColorAt({1, 0}), LooksLike("#808000"));
     EXPECT_THAT(ColorAt({-1, 0}), LooksLike("#ff0000"));
 }
@@ -135,7 +141,8 @@ TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAndWithRays) {
         camera.orthographic = isOrthographic;
         const Bitmap picture = test::Render(80, 120);
         const Vec3 screen = camera.WorldToScreenPoint({});
-        EXPECT_THAT(picture.At(static_cast<int>(screen.x), 120 - static_cast<int>(screen.y)), LooksLike("#ff0000"));
+        EXPECT_THAT(picture.At(static_cast<int>(screen.x), 120 - static_cast<int>(screen.y)),
+                    LooksLike("#ff0000"));
         EXPECT_LT(glm::length(camera.ScreenToWorldPoint(screen)), 1e-4);
         const Ray ray = camera.ScreenPointToRay(screen);
         EXPECT_LT(glm::length(ray.At(-ray.origin.z / ray.direction.z)), 1e-3);
@@ -144,14 +151,17 @@ TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAndWithRays) {
 
 TEST_F(RenderTest, GroundThatReachesBehindTheCameraIsNotCulled) {
     camera.orthographic = false;
-    SpawnSquare("#ff0000", -10, R"("rotation": [90, 0, 0], "scale": 10,)").GetTransform().SetPosition({0, -1, -10});
+    SpawnSquare("#ff0000", -10, R"("rotation": [90, 0, 0], "scale": 10,)")
+        .GetTransform()
+        .SetPosition({0, -1, -10});
     EXPECT_THAT(test::Render().At(2, 97), LooksLike("#ff0000"));
 }
 
 TEST_F(RenderTest, AModelRepeatsMirrorsAndIncludes) {
     AddAsset("Brick.json", R"({"shapes": [{"shape": "Box", "position": [0, 0, 2]}]})");
     const auto& wall = Spawn(R"({"MeshRenderer": {"model": {"shapes": [
-        {"model": "Brick", "repeat": {"count": 3, "offset": [2, 0, 0]}, "mirror": "z"}]}}})").RequireComponent<MeshRenderer>();
+        {"model": "Brick", "repeat": {"count": 3, "offset": [2, 0, 0]}, "mirror": "z"}]}}})")
+                           .RequireComponent<MeshRenderer>();
     EXPECT_EQ(wall.WorldBounds().min, Vec3(-0.5f, -0.5f, -2.5f));
     EXPECT_EQ(wall.WorldBounds().max, Vec3(4.5f, 0.5f, 2.5f));
     EXPECT_EQ(Instantiate(wall.Object()).RequireComponent<MeshRenderer>().GetMesh(), wall.GetMesh());
@@ -167,7 +177,8 @@ TEST_F(RenderTest, ABadModelNamesItsFileAndShape) {
 
 TEST_F(RenderTest, ParticlesBurstWhereTheyArePlacedFlowAndDieOut) {
     const Random untouched = GameRandom();
-    SceneObject& effect = Spawn(R"({"ParticleSystem": {"burst": 5, "rate": 10.5, "lifetime": [2, 2], "speed": [0, 0], "size": [1, 1]}})");
+    SceneObject& effect = Spawn(
+        R"({"ParticleSystem": {"burst": 5, "rate": 10.5, "lifetime": [2, 2], "speed": [0, 0], "size": [1, 1]}})");
     const auto& particles = effect.RequireComponent<ParticleSystem>();
     effect.GetTransform().SetPosition({3, 3, 0});
     RunFor(1.5);

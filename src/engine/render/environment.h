@@ -19,10 +19,12 @@ struct Sky {
     DESCRIBE(Sky, (), colors)
 };
 
-enum class FogMode { Linear, Exponential, ExponentialSquared };
+/// An exponential mode's number is its power of the distance.
+enum class FogMode { Linear = 0, Exponential = 1, ExponentialSquared = 2 };
 DESCRIBE_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 
-/// Distances run along the camera's line of sight.
+/// Distances run along the camera's line of sight. Fog is worked out at vertices, so a face that reaches from
+/// clear air to beyond the fog's end needs some in between.
 struct Fog {
     bool enabled = false;
     Color color{0.5f, 0.5f, 0.5f};

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <GLES3/gl3.h>
-#include <fmt/format.h>
 
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
@@ -50,35 +49,28 @@ void SetBlend(Blend blend) {
 
 }  // namespace
 
-Painter::Surface::Surface(bool isTextured, bool hasExponentialFog)
-    : shader(shaders::kSurfaceVertex, fmt::format("#define TEXTURED {:d}\n#define EXPONENTIAL_FOG {:d}\n{}",
-                                                  isTextured, hasExponentialFog, shaders::kSurfaceFragment)) {
-}
-
 Painter::Painter()
-    : shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
-      gradient_(shaders::kFlatVertex, shaders::kGradientFragment),
+    : plain_{Shader(shaders::kSurfaceVertex, shaders::kPlainFragment)},
+      textured_{Shader(shaders::kSurfaceVertex, shaders::kTexturedFragment)},
+      shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
+      gradient_(shaders::kFlatVertex, shaders::kPlainFragment),
       copy_(shaders::kFlatVertex, shaders::kCopyFragment),
       wholePicture_(MakeQuad({2, 2})) {}
 
 void Painter::Begin(const View& view, const Environment& environment) {
     view_ = view;
     environment_ = environment;
-    for (auto& surface : surfaces_) {
-        if (surface) surface->isCurrent = false;
-    }
+    plain_.isCurrent = false;
+    textured_.isCurrent = false;
     glDepthFunc(GL_LEQUAL);
 }
 
-Shader& Painter::UseSurface(bool isTextured) {
-    const auto& [sky, fog, light, grayscale] = environment_;
-    const bool isExponential = fog.enabled && fog.mode != FogMode::Linear;
-    auto& surface = surfaces_[(isTextured ? 1 : 0) + (isExponential ? 2 : 0)];
-    if (!surface) surface.emplace(isTextured, isExponential);
-    Shader& shader = surface->shader;
+Shader& Painter::Use(Surface& surface) {
+    Shader& shader = surface.shader;
     shader.Use();
-    if (std::exchange(surface->isCurrent, true)) return shader;
+    if (std::exchange(surface.isCurrent, true)) return shader;
 
+    const auto& [sky, fog, light, grayscale] = environment_;
     const Vec3 toSun = -Normalized(light.direction);
     shader.Set("worldToClip", view_->worldToClip);
     shader.Set("eye", view_->eye);
@@ -89,13 +81,13 @@ Shader& Painter::UseSurface(bool isTextured) {
     shader.Set("ambientColor", light.ambient);
     shader.Set("fogColor", Drained(fog.color, grayscale));
     shader.Set("fogRamp", RampOf(fog));
-    shader.Set("fogSquared", fog.mode == FogMode::ExponentialSquared ? 1.f : 0.f);
+    shader.Set("fogPower", static_cast<float>(fog.mode));
     return shader;
 }
 
 void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
     if (material.texture) material.texture->Bind();
-    Shader& shader = UseSurface(static_cast<bool>(material.texture));
+    Shader& shader = Use(material.texture ? textured_ : plain_);
     Place(shader, localToWorld);
     shader.Set("tint", material.color);
     shader.Set("tiling", material.tiling);

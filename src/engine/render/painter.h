@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 
@@ -36,19 +35,18 @@ public:
     static void PrepareForFlatDrawing();
 
 private:
-    /// A variant of the surface shader, and whether it has been told of the current view.
+    /// A shader for meshes, and whether it has been told of the current view.
     struct Surface {
-        Surface(bool isTextured, bool hasExponentialFog);
-
         Shader shader;
         bool isCurrent = false;
     };
 
-    Shader& UseSurface(bool isTextured);
+    Shader& Use(Surface& surface);
 
     std::optional<View> view_;
     Environment environment_;
-    std::array<std::optional<Surface>, 4> surfaces_;
+    Surface plain_;
+    Surface textured_;
     Shader shadow_;
     Shader gradient_;
     Shader copy_;

@@ -21,10 +21,10 @@ constexpr Color kBarColor{0.09f, 0.07f, 0.22f};
 constexpr Color kNothing{0, 0, 0, 0};
 constexpr Bounds kShadowSpace{{-1, -1, -0.1f}, {1, 1, 1}};
 
-void Clear(const Color& color, GLbitfield alsoClear = 0) {
+void Clear(const Color& color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | alsoClear);
+    glClear(buffers);
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -64,13 +64,17 @@ void Renderer::DrawWorld(const Camera& camera) {
     });
     const std::vector<Item> items = Arrange(shown, view);
 
-    // Multisampling makes a pixel five times as dear, so the open sky above everything goes without.
+    // Multisampling makes a pixel three times as dear, so the open sky above everything goes without.
     const float skyline = items.empty() ? 0 : CoverOf(items).max.y;
     SetScissor(Rect{{0, skyline}, size_});
     painter_.DrawGradient(surroundings.sky.colors);
     if (!items.empty()) {
         const Rect area{{}, {size_.x, skyline}};
-        BeginSolids(area);
+        solids_.Bind(size_);
+        // Under a scissor, clearing is as slow as drawing.
+        SetScissor(std::nullopt);
+        Clear(kNothing, GL_DEPTH_BUFFER_BIT);
+        SetScissor(area);
         painter_.DrawGradient(surroundings.sky.colors);
         DrawItems(items);
         solids_.CopyTo(frame_, area);
@@ -90,7 +94,9 @@ void Renderer::DrawSubtree(const Transform& root, const Mat4& worldToEye, const 
 
     const Rect area = CoverOf(items);
     painter_.Begin(view, {});
-    BeginSolids(area);
+    solids_.Bind(size_);
+    SetScissor(area);
+    Clear(kNothing, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawItems(items);
     solids_.CopyTo(inset_, area);
     frame_.Bind(size_);
@@ -121,12 +127,6 @@ Rect Renderer::CoverOf(const std::vector<Item>& items) {
     for (const Item& item : items)
         all = {glm::min(all.min, item.cover.min), glm::max(all.max, item.cover.max)};
     return all;
-}
-
-void Renderer::BeginSolids(const Rect& area) {
-    solids_.Bind(size_);
-    SetScissor(area);
-    Clear(kNothing, GL_DEPTH_BUFFER_BIT);
 }
 
 void Renderer::DrawItems(std::span<const Item> items) {

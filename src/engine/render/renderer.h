@@ -55,7 +55,6 @@ private:
     static Rect CoverOf(const std::vector<Item>& items);
 
     void DrawWorld(const Camera& camera);
-    void BeginSolids(const Rect& area);
     void DrawItems(std::span<const Item> items);
     void DrawShadow(const BlobShadow& shadow, std::span<const Item> opaqueItems);
 

@@ -10,13 +10,13 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 uniform mat4 worldToClip, localToWorld, normalToWorld;
-uniform vec4 tint, sunColor, ambientColor;
+uniform vec4 tint, sunColor, ambientColor, fogColor;
 uniform vec3 eye, forward, toSun, halfway;
 uniform vec2 tiling, fogRamp;
-uniform float lit, gloss, grayscale, fogged;
+uniform float lit, gloss, grayscale, fogged, fogPower;
 out vec4 shade;
 out vec2 texel;
-out float fogDepth;
+out vec3 haze;
 invariant gl_Position;
 
 void main() {
@@ -29,33 +29,26 @@ void main() {
     vec4 paint = color * tint;
     vec3 rgb = paint.rgb * mix(vec3(1), light, lit) + lit * gloss * pow(max(dot(facing, halfway), 0.0), 14.0);
     rgb = mix(rgb, vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), grayscale);
-    shade = vec4(min(rgb, 1.0) * paint.a, paint.a);
 
+    float depth = max(dot(world.xyz - eye, forward) - fogRamp.x, 0.0) * fogRamp.y * fogged;
+    float fog = fogPower == 0.0 ? min(depth, 1.0) : 1.0 - exp(-pow(depth, fogPower));
+    haze = fogColor.rgb * fog * paint.a;
+    shade = vec4(min(rgb, 1.0) * (1.0 - fog) * paint.a + haze, paint.a);
     texel = vec2(uv.x, 1.0 - uv.y) * tiling;
-    fogDepth = (dot(world.xyz - eye, forward) - fogRamp.x) * fogRamp.y * fogged;
 })";
 
-inline constexpr const char* kSurfaceFragment = R"(
+inline constexpr const char* kTexturedFragment = R"(
 uniform sampler2D picture;
-uniform vec4 fogColor;
-uniform float fogSquared, grayscale;
+uniform float grayscale;
 in vec4 shade;
+in vec3 haze;
 in vec2 texel;
-in float fogDepth;
 out vec4 pixel;
 
 void main() {
-    pixel = shade;
-#if TEXTURED
-    pixel *= texture(picture, texel);
-    pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), grayscale);
-#endif
-#if EXPONENTIAL_FOG
-    float fog = 1.0 - exp(-fogDepth * mix(1.0, fogDepth, fogSquared));
-#else
-    float fog = fogDepth;
-#endif
-    pixel.rgb = mix(pixel.rgb, fogColor.rgb * pixel.a, clamp(fog, 0.0, 1.0));
+    vec4 paint = texture(picture, texel);
+    paint.rgb = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.299, 0.587, 0.114))), grayscale);
+    pixel = vec4(paint.rgb * (shade.rgb - haze) + haze * paint.a, paint.a * shade.a);
 })";
 
 inline constexpr const char* kShadowVertex = R"(
@@ -94,7 +87,7 @@ void main() {
     shade = color;
 })";
 
-inline constexpr const char* kGradientFragment = R"(
+inline constexpr const char* kPlainFragment = R"(
 in vec4 shade;
 out vec4 pixel;
 

@@ -59,9 +59,11 @@ public:
 
     Handle() = default;
     Handle(std::nullptr_t) {}
-    template <std::derived_from<T> U>
+    template <class U>
+        requires std::convertible_to<U*, T*>
     Handle(U* target) : AnyHandle(target) {}
-    template <std::derived_from<T> U>
+    template <class U>
+        requires std::convertible_to<U*, T*>
     Handle(U& target) : AnyHandle(&target) {}
     template <class U>
         requires(!std::same_as<U, T> && std::derived_from<U, T>)

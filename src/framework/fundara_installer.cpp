@@ -1,0 +1,41 @@
+#include "framework/fundara_installer.h"
+
+#include "framework/application/application_services_installer.h"
+#include "framework/application/detect_rotate_orientation.h"
+#include "framework/assets/game_assets.h"
+#include "framework/config/kivo_config.h"
+#include "framework/injection/container_adapter.h"
+#include "framework/injection/container_extensions.h"
+#include "framework/injection/container_wrapper.h"
+#include "framework/injection/scene_scope.h"
+#include "framework/logging/log_service.h"
+#include "framework/pool/object_pool_manager.h"
+#include "framework/pool/startup_pool.h"
+#include "framework/signals/signal_bus_installer.h"
+#include "framework/user_data/handle_local_user_data_services.h"
+#include "framework/user_data/sound_setting.h"
+
+namespace kivo {
+
+void RegisterFrameworkTypes(engine::TypeRegistry& types) {
+    types.Add<SceneScope, DetectRotateOrientation, SoundSetting, ObjectPool, StartupPool>();
+}
+
+void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine::Transform& root) {
+    builder.Register<ContainerWrapper>(engine::Lifespan::Scoped).AsImplementedInterfaces();
+    builder.Register<ContainerAdapter>(engine::Lifespan::Scoped).AsImplementedInterfaces();
+    SignalBusInstaller::RegisterSignalBus(builder);
+
+    ApplicationServicesInstaller::RegisterApplicationServices(builder, root);
+
+    builder.RegisterInstance(RequireResource<KivoConfig>(KivoConfig::kResourcePath));
+    builder.Register<GameAssets>().AsImplementedInterfaces();
+    builder.Register<ObjectPoolManager>();
+
+    builder.Register<LogService>().AsImplementedInterfaces();
+    builder.Register<HandleLocalUserDataServices>().AsImplementedInterfaces();
+
+    SignalBusInstaller::DeclareSignal<UserDataLoadedSignal>(builder);
+}
+
+}  // namespace kivo

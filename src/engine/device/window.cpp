@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
@@ -41,6 +43,13 @@ glm::ivec2 OpeningSize(const WindowSettings& settings) {
     if (IsDriver("offscreen") || SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
     const Vec2 fit = Vec2(usable.w, usable.h - kTitleBarAllowance) / wanted;
     return glm::round(wanted * std::min({1.f, fit.x, fit.y}));
+}
+
+/// Graphics drivers leak their globals when unloaded, and are slow to load again for the next run.
+void KeepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        if (void* handle = dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+    }
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
@@ -115,6 +124,7 @@ Window::Window(const WindowSettings& settings)
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
+    KeepLibrariesLoaded();
     if (settings.isOffscreen) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);

@@ -12,6 +12,7 @@
 #include "framework/pool/object_pool_manager.h"
 #include "framework/pool/startup_pool.h"
 #include "framework/signals/signal_bus_installer.h"
+#include "framework/tables/blueprints_installer.h"
 #include "framework/user_data/handle_local_user_data_services.h"
 #include "framework/user_data/sound_setting.h"
 
@@ -19,12 +20,14 @@ namespace kivo {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<SceneScope, DetectRotateOrientation, SoundSetting, ObjectPool, StartupPool>();
+    RegisterBlueprintTypes(types);
 }
 
 void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine::Transform& root) {
     builder.Register<ContainerWrapper>(engine::Lifespan::Scoped).AsImplementedInterfaces();
     builder.Register<ContainerAdapter>(engine::Lifespan::Scoped).AsImplementedInterfaces();
     SignalBusInstaller::RegisterSignalBus(builder);
+    BlueprintsInstaller::RegisterBlueprints(builder);
 
     ApplicationServicesInstaller::RegisterApplicationServices(builder, root);
 

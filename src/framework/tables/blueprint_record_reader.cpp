@@ -1,6 +1,7 @@
 #include "framework/tables/blueprint_record_reader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kivo {
 namespace {

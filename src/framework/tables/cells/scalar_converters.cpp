@@ -1,6 +1,7 @@
 #include "framework/tables/cells/scalar_converters.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"

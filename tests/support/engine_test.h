@@ -11,6 +11,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/errors.h"
 #include "engine/scene/scene_object.h"
 #include "support/temp_dir.h"
 

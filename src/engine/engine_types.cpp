@@ -4,6 +4,7 @@
 #include "engine/core/type_of.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/assets/asset_database.h"
+#include "engine/scene/object_template.h"
+#include "engine/ui/image.h"
+#include "support/pictures.h"
+#include "support/ui_test.h"
+
+namespace engine {
+namespace {
+
+using test::LooksLike;
+
+class UiDrawing : public test::UiTest {
+protected:
+    static SceneObject& SpawnSheet() { return Instantiate(*Assets().Load<ObjectTemplate>("UiKitSheet")); }
+};
+
+TEST_F(UiDrawing, SlicesFillsMasksAndFadesReachThePicture) {
+    AddAsset("frame.svg", R"(<svg width="30" height="30" data-slice="10">
+        <rect width="30" height="30" fill="#ff0000"/><rect x="10" y="10" width="20" height="20" fill="#0000ff"/></svg>)");
+    SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}, "Image": {}, "children": [
+        {"RectTransform": {"size": [200, 200]}, "Image": {"sprite": "frame", "fillAmount": 0.75}},
+        {"RectTransform": {"at": [0, 300], "size": [20, 20]}, "Mask": {}, "CanvasGroup": {"alpha": 0.5},
+         "children": [{"RectTransform": {"size": [99, 99]}, "Image": {"color": "#000000"}}]}]})");
+    const Bitmap picture = test::Render();
+    EXPECT_THAT(picture.At(178, 480), LooksLike("#ff0000"));
+    EXPECT_THAT(picture.At(270, 388), LooksLike("#ff0000"));
+    EXPECT_THAT(picture.At(200, 575), LooksLike("#0000ff"));
+    EXPECT_THAT(picture.At(321, 480), LooksLike("#ffffff"));
+    EXPECT_THAT(picture.At(279, 180), LooksLike("#808080"));
+    EXPECT_THAT(picture.At(280, 180), LooksLike("#ffffff"));
+}
+
+TEST_F(UiDrawing, TextStaysSharpWhenMagnified) {
+    SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}, "Image": {"color": "#000000"}, "children": [
+        {"RectTransform": {"size": [400, 400]}, "Text": {"text": "I", "size": 200}}]})");
+    const Bitmap picture = test::Render(1080, 1920);
+    int solid = 0;
+    int blurred = 0;
+    for (int x = 0; x < picture.width; ++x) {
+        const float ink = picture.At(x, 960).r;
+        if (ink > 0.03f) ++(ink > 0.97f ? solid : blurred);
+    }
+    EXPECT_GT(solid, 40);
+    EXPECT_LE(blurred, 3);
+}
+
+TEST_F(UiDrawing, TheKitAtTheReferenceSize) {
+    SpawnSheet();
+    EXPECT_THAT(test::Render(540, 960).At(228, 336), LooksLike("#62d63a", 0.1f));
+}
+
+TEST_F(UiDrawing, TheKitAtTwiceTheSize) {
+    SpawnSheet();
+    EXPECT_THAT(test::Render(1080, 1920).At(456, 672), LooksLike("#62d63a", 0.1f));
+}
+
+TEST_F(UiDrawing, ThePopup) {
+    SpawnSheet().GetTransform().Find("samplePopup")->Object().SetActive(true);
+    EXPECT_THAT(test::Render().At(75, 600), LooksLike("#fff6e2"));
+}
+
+TEST(Sprite, RefusesWhatIsNoPicture) {
+    for (const char* bytes : {"", "not a picture", "<html>404</html>", R"(<svg width="9" height="9" data-slice="1 2">)"}) {
+        EXPECT_THROW(Sprite::FromBytes(bytes), FormatError) << bytes;
+    }
+}
+
+}  // namespace
+}  // namespace engine

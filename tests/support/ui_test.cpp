@@ -23,7 +23,8 @@ bool UiTest::IsUsable(std::string_view name) {
 }
 
 void UiTest::Tap(std::string_view name) {
-    if (!RunUntil([&] { return IsUsable(name); }, 10)) throw engine::NotFoundError("{} cannot be tapped", name);
+    if (!RunUntil([&] { return IsUsable(name); }, 10))
+        throw engine::NotFoundError("{} cannot be tapped", name);
     TapAt(engine::RectOf(*System<EventSystem>().FindUsable(name)).ScreenCenter());
 }
 

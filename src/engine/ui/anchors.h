@@ -44,7 +44,9 @@ struct Edges {
     float bottom = 0;
 
     Vec2 Total() const { return {left + right, top + bottom}; }
-    Rect Shrink(const Rect& rect) const { return {rect.min + Vec2(left, bottom), rect.max - Vec2(right, top)}; }
+    Rect Shrink(const Rect& rect) const {
+        return {rect.min + Vec2(left, bottom), rect.max - Vec2(right, top)};
+    }
 
     DESCRIBE(Edges, (), left, top, right, bottom)
 };

@@ -40,7 +40,8 @@ void Send(const Handle<SceneObject>& target, void (Handler::*method)(const Point
     if (!target) return;
     // Copied, as a handler may add components.
     for (const auto& component : std::vector(target->Components())) {
-        if (Handler* handler = IfRunning<Handler>(*component)) LogFailureOf([&] { (handler->*method)(event); });
+        if (Handler* handler = IfRunning<Handler>(*component))
+            LogFailureOf([&] { (handler->*method)(event); });
     }
 }
 
@@ -130,7 +131,8 @@ void EventSystem::BeginDragIfDue() {
         touched_.Get(), [&](const IDragHandler& handler) { return handler.AcceptsDrag(travel); });
     // What is dragged where it was pressed, such as a drawing, must not lose its first pixels.
     const bool isContested = taker != pressed_;
-    if (!taker || glm::length(travel) <= (isContested ? kDragThreshold * System<Display>().Size().y : 0)) return;
+    if (!taker || glm::length(travel) <= (isContested ? kDragThreshold * System<Display>().Size().y : 0))
+        return;
 
     touched_ = nullptr;
     dragged_ = taker;

@@ -28,23 +28,27 @@ std::vector<Vec2> TraceEdge(const SDL_Surface& glyph) {
             const float here = Insideness(glyph, x, y);
             for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
                 const float there = Insideness(glyph, x + step.x, y + step.y);
-                if (here * there < 0) edge.push_back(Vec2(x, y) + 0.5f + Vec2(step) * (here / (here - there)));
+                if (here * there < 0)
+                    edge.push_back(Vec2(x, y) + 0.5f + Vec2(step) * (here / (here - there)));
             }
         }
     }
     return edge;
 }
 
-Bitmap MeasureDistances(const SDL_Surface& glyph, const std::vector<Vec2>& edge, Vec2 corner, glm::ivec2 size) {
+Bitmap MeasureDistances(const SDL_Surface& glyph, const std::vector<Vec2>& edge, Vec2 corner,
+                        glm::ivec2 size) {
     Bitmap field = Bitmap::Blank(size.x, size.y);
     for (int texel = 0; texel < size.x * size.y; ++texel) {
-        const glm::ivec2 pixel = glm::ivec2(corner) + glm::ivec2(texel % size.x, texel / size.x) * kPixelsPerTexel;
+        const glm::ivec2 pixel =
+            glm::ivec2(corner) + glm::ivec2(texel % size.x, texel / size.x) * kPixelsPerTexel;
         const Vec2 centre = Vec2(pixel) + kPixelsPerTexel / 2.f;
         float nearest = kReachPixels * kReachPixels;
         for (const Vec2& point : edge) nearest = std::min(nearest, glm::dot(point - centre, point - centre));
 
         float insideness = 0;
-        for (const int part : {0, 1, 2, 3}) insideness += Insideness(glyph, pixel.x + part % 2, pixel.y + part / 2);
+        for (const int part : {0, 1, 2, 3})
+            insideness += Insideness(glyph, pixel.x + part % 2, pixel.y + part / 2);
         const float depth = std::copysign(std::sqrt(nearest), insideness) / kReachPixels;
         field.pixels[texel * 4 + 3] = static_cast<std::uint8_t>(std::lround((depth + 1) / 2 * 255));
     }
@@ -101,7 +105,8 @@ float Font::Advance(char32_t letter, char32_t next) {
 
 GlyphField Font::Render(char32_t letter) const {
     letter = face_->Known(letter);
-    const Surface glyph(TTF_RenderGlyph32_Blended(face_->font, letter, {255, 255, 255, 255}), SDL_FreeSurface);
+    const Surface glyph(TTF_RenderGlyph32_Blended(face_->font, letter, {255, 255, 255, 255}),
+                        SDL_FreeSurface);
     const std::vector<Vec2> edge = glyph ? TraceEdge(*glyph) : std::vector<Vec2>();
     if (edge.empty()) return {};
 

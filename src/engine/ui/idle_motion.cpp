@@ -6,11 +6,13 @@ namespace engine {
 
 void Spin::Update() {
     Transform& transform = GetTransform();
-    transform.SetLocalRotation(transform.LocalRotation() * FromEuler(degreesPerSecond * Time().UnscaledDelta()));
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               FromEuler(degreesPerSecond * Time().UnscaledDelta()));
 }
 
 void Pulse::Influence(WidgetContext& context) const {
-    const auto wave = static_cast<float>(std::sin(Time().Seconds(TimeBase::Unscaled) / seconds * std::numbers::pi));
+    const auto wave =
+        static_cast<float>(std::sin(Time().Seconds(TimeBase::Unscaled) / seconds * std::numbers::pi));
     context.ZoomAbout(GetRect().WorldRect().Center(), 1 + amount * wave * wave);
 }
 

@@ -8,10 +8,13 @@ namespace {
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 /// Draws the part of a patch that lies within `shown`.
-void DrawCropped(UiPainter& painter, const Brush& brush, const Rect& area, const Rect& part, const Rect& shown) {
+void DrawCropped(UiPainter& painter, const Brush& brush, const Rect& area, const Rect& part,
+                 const Rect& shown) {
     const Rect kept{glm::max(area.min, shown.min), glm::min(area.max, shown.max)};
     if (kept.Size().x <= 0 || kept.Size().y <= 0) return;
-    const auto partAt = [&](Vec2 point) { return glm::mix(part.min, part.max, (point - area.min) / area.Size()); };
+    const auto partAt = [&](Vec2 point) {
+        return glm::mix(part.min, part.max, (point - area.min) / area.Size());
+    };
     painter.DrawRect(brush, kept, {partAt(kept.min), partAt(kept.max)});
 }
 

@@ -34,7 +34,8 @@ void InputField::Take(const InputEvent& event) {
         case InputEvent::Kind::Press: isFocused_ = GetRect().ContainsScreenPoint(event.position); break;
         case InputEvent::Kind::Backspace: RemoveLastCharacter(text); break;
         case InputEvent::Kind::Text:
-            if (std::ranges::count_if(text + event.text, StartsCharacter) <= characterLimit) text += event.text;
+            if (std::ranges::count_if(text + event.text, StartsCharacter) <= characterLimit)
+                text += event.text;
             break;
         case InputEvent::Kind::Enter:
             isFocused_ = false;

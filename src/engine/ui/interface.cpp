@@ -34,7 +34,8 @@ using WidgetsByOrder = std::map<int, std::vector<ShownWidget>>;
 void Collect(const SceneObject& object, WidgetContext context, WidgetsByOrder& shown) {
     ForEachWidgetOn(object, [&](Widget& widget) { widget.Influence(context); });
     if (context.alpha <= 0) return;
-    ForEachWidgetOn(object, [&](Widget& widget) { shown[context.sortingOrder].push_back({&widget, context}); });
+    ForEachWidgetOn(object,
+                    [&](Widget& widget) { shown[context.sortingOrder].push_back({&widget, context}); });
     for (const Transform* child : object.GetTransform().Children()) {
         if (BelongsToParentsCanvas(child->Object())) Collect(child->Object(), context, shown);
     }
@@ -52,7 +53,8 @@ Interface::~Interface() = default;
 
 std::vector<ShownWidget> Interface::ShownWidgets() const {
     WidgetsByOrder byOrder;
-    for (const Handle<Canvas>& canvas : canvases_) Collect(canvas->Object(), {.clip = InterfaceView()}, byOrder);
+    for (const Handle<Canvas>& canvas : canvases_)
+        Collect(canvas->Object(), {.clip = InterfaceView()}, byOrder);
     std::vector<ShownWidget> shown;
     for (const auto& [order, widgets] : byOrder) shown.insert(shown.end(), widgets.begin(), widgets.end());
     return shown;

@@ -57,7 +57,8 @@ void LinearLayout::Arrange(const Items& items, const Rect& room) const {
 }
 
 int GridLayout::ColumnCount() const {
-    return columns > 0 ? columns : CellsThatFit(GetRect().Size().x - padding.Total().x, cellSize.x, spacing.x);
+    return columns > 0 ? columns
+                       : CellsThatFit(GetRect().Size().x - padding.Total().x, cellSize.x, spacing.x);
 }
 
 Vec2 GridLayout::SizeOf(int columnCount, int rowCount) const {

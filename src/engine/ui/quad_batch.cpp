@@ -35,7 +35,8 @@ void main() {
 
 constexpr const char* kSolid = "result = tint; }";
 constexpr const char* kPicture = "result = texture(uTexture, uv) * tint; }";
-constexpr const char* kGlyph = "result = tint * clamp(texture(uTexture, uv).a * edge.x + edge.y, 0.0, 1.0); }";
+constexpr const char* kGlyph =
+    "result = tint * clamp(texture(uTexture, uv).a * edge.x + edge.y, 0.0, 1.0); }";
 
 constexpr const char* kGrayPicture = R"(
     vec4 texel = texture(uTexture, uv);

@@ -17,9 +17,9 @@ struct ViewsHolder {
     int itemIndex = -1;
 };
 
-/// Scrolls through any number of items with only as many views as it takes to fill the viewport. The views are
-/// its children. Every operation binds the visible items before it returns, unless it is called from a binding:
-/// then they follow within the frame.
+/// Scrolls through any number of items with only as many views as it takes to fill the viewport. The views
+/// are its children. Every operation binds the visible items before it returns, unless it is called from a
+/// binding: then they follow within the frame.
 class RecyclingView : public Scroller {
 public:
     /// Its rectangle gives the size of an item.

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// A window on something longer, moved by dragging, flinging and the wheel, on unscaled time. Its own rectangle
-/// is the viewport. While everything fits it leaves the pointer to the scrollers above it.
+/// A window on something longer, moved by dragging, flinging and the wheel, on unscaled time. Its own
+/// rectangle is the viewport. While everything fits it leaves the pointer to the scrollers above it.
 class Scroller : public Mask, public IDragHandler, public IWheelHandler {
 public:
     bool horizontal = false;

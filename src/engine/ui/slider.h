@@ -10,7 +10,8 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    /// Both are optional. The fill's right anchor and the knob's anchors follow the value across their parents.
+    /// Both are optional. The fill's right anchor and the knob's anchors follow the value across their
+    /// parents.
     Handle<RectTransform> fill;
     Handle<RectTransform> knob;
     Event<float> onValueChanged;

@@ -31,7 +31,8 @@ void Text::Draw(UiPainter& painter) const {
     if (color.a <= 0) return;
     const TextBlock& block = Block();
     const Rect area = GetRect().LocalRect();
-    const Vec2 topLeft = area.min + (area.Size() - block.size) * Vec2(align.x, align.y) + Vec2(0, block.size.y);
+    const Vec2 topLeft =
+        area.min + (area.Size() - block.size) * Vec2(align.x, align.y) + Vec2(0, block.size.y);
 
     // Whole passes, so that no letter's outline covers its neighbour's face.
     const auto drawBacking = [&](float drop) {

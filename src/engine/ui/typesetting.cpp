@@ -68,7 +68,8 @@ TextBlock Typeset(Letters letters, const TypeStyle& style) {
                  -block.size.y - em * (style.lineHeight + Font::kCapHeight) / 2);
         for (std::size_t index = 0; index < line.size(); ++index) {
             const StyledLetter& letter = line[index];
-            if (letter.code != U' ') block.letters.push_back({letter.code, pen, style.size * letter.scale, letter.color});
+            if (letter.code != U' ')
+                block.letters.push_back({letter.code, pen, style.size * letter.scale, letter.color});
             pen.x += AdvanceAt(line, index, style);
         }
         block.size.y += em * style.lineHeight;

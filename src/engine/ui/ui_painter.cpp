@@ -40,7 +40,8 @@ void UiPainter::BeginFrame() {
 
 void UiPainter::Select(const RectTransform& rect, const WidgetContext& context) {
     context_ = context;
-    clip_ = {glm::round(InterfaceToScreen(context.clip.min)), glm::round(InterfaceToScreen(context.clip.max))};
+    clip_ = {glm::round(InterfaceToScreen(context.clip.min)),
+             glm::round(InterfaceToScreen(context.clip.max))};
     origin_ = InterfaceToScreen(Vec2(rect.Position()) * context.zoom + context.shift);
     axes_ = glm::mat2(rect.LocalToWorld()) * (context.zoom * System<Display>().Size().y / kInterfaceHeight);
     pixelsPerUnit_ = std::max(glm::length(axes_[0]), glm::length(axes_[1]));
@@ -50,10 +51,12 @@ void UiPainter::Select(const RectTransform& rect, const WidgetContext& context) 
 bool UiPainter::IsVisible(const Rect& area) const {
     const Vec2 half = area.Size() / 2.f;
     const Vec2 reach = glm::abs(axes_[0]) * half.x + glm::abs(axes_[1]) * half.y + clip_.Size() / 2.f;
-    return pixelsPerUnit_ > 0 && glm::all(glm::lessThan(glm::abs(ToScreen(area.Center()) - clip_.Center()), reach));
+    return pixelsPerUnit_ > 0 &&
+           glm::all(glm::lessThan(glm::abs(ToScreen(area.Center()) - clip_.Center()), reach));
 }
 
-Brush UiPainter::SpriteBrush(const std::shared_ptr<Sprite>& sprite, float scale, Color color, bool isGrayscale) {
+Brush UiPainter::SpriteBrush(const std::shared_ptr<Sprite>& sprite, float scale, Color color,
+                             bool isGrayscale) {
     isGrayscale |= context_.isGrayscale;
     Brush brush{.color = Tinted(color, isGrayscale)};
     if (!sprite) return brush;
@@ -90,7 +93,8 @@ void UiPainter::DrawGlyph(char32_t code, Vec2 pen, float size, float swell, Colo
 void UiPainter::DrawModels(Transform& root) {
     Flush();
     SetScissor(clip_);
-    const Mat4 view = glm::scale(glm::translate(Mat4(1), {context_.shift, 0}), {context_.zoom, context_.zoom, 1});
+    const Mat4 view =
+        glm::scale(glm::translate(Mat4(1), {context_.shift, 0}), {context_.zoom, context_.zoom, 1});
     System<Renderer>().DrawSubtree(root, view, InterfaceProjection(), context_.alpha);
 }
 
@@ -122,7 +126,8 @@ const AtlasRegion& UiPainter::RegionOf(const std::shared_ptr<Sprite>& sprite, fl
     if (found != sprites_.end()) return found->second;
 
     const Vec2 size = width > 0 ? sprite->size * (static_cast<float>(width) / sprite->size.x) : sprite->size;
-    Bitmap bitmap = width > 0 ? Bitmap::DecodeSvg(sprite->svg, width, static_cast<int>(size.y) + 1) : sprite->bitmap;
+    Bitmap bitmap =
+        width > 0 ? Bitmap::DecodeSvg(sprite->svg, width, static_cast<int>(size.y) + 1) : sprite->bitmap;
     bitmap.Premultiply();
     return sprites_[{sprite, width}] = spriteAtlas_.Add(bitmap, size);
 }

@@ -37,8 +37,8 @@ Tween Slide(Slider& slider, float value, float seconds) {
 }
 
 Tween MoveAnchored(RectTransform& rect, Vec2 position, float seconds) {
-    return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
-                         seconds);
+    return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                         position, seconds);
 }
 
 Tween Resize(RectTransform& rect, Vec2 sizeDelta, float seconds) {

@@ -41,7 +41,7 @@ TEST_F(UiDrawing, TextStaysSharpWhenMagnified) {
         if (ink > 0.03f) ++(ink > 0.97f ? solid : blurred);
     }
     EXPECT_GT(solid, 40);
-    EXPECT_LE(blurred, 3);
+    EXPECT_LE(blurred, 4) << "Each edge of the stem may take two pixels";
 }
 
 TEST_F(UiDrawing, TheKitAtTheReferenceSize) {
@@ -60,7 +60,8 @@ TEST_F(UiDrawing, ThePopup) {
 }
 
 TEST(Sprite, RefusesWhatIsNoPicture) {
-    for (const char* bytes : {"", "not a picture", "<html>404</html>", R"(<svg width="9" height="9" data-slice="1 2">)"}) {
+    for (const char* bytes :
+         {"", "not a picture", "<html>404</html>", R"(<svg width="9" height="9" data-slice="1 2">)"}) {
         EXPECT_THROW(Sprite::FromBytes(bytes), FormatError) << bytes;
     }
 }

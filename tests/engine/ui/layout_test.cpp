@@ -14,7 +14,8 @@ class UiLayout : public test::UiTest {
 protected:
     /// "left bottom right top", in pixels.
     static std::string ScreenArea(const SceneObject& root, std::string_view name = "") {
-        const Rect world = (name.empty() ? RectOf(root) : RectOf(*root.GetTransform().Find(name))).WorldRect();
+        const Rect world =
+            (name.empty() ? RectOf(root) : RectOf(*root.GetTransform().Find(name))).WorldRect();
         const glm::ivec2 min = glm::round(InterfaceToScreen(world.min));
         const glm::ivec2 max = glm::round(InterfaceToScreen(world.max));
         return fmt::format("{} {} {} {}", min.x, min.y, max.x, max.y);
@@ -26,7 +27,8 @@ TEST_F(UiLayout, RectanglesLandWhereTheirJsonSays) {
         {R"({"size": [100, 40]})", "220 460 320 500"},
         {R"({"anchor": "top-right", "at": [-50, -30], "size": [60, 20]})", "460 920 520 940"},
         {R"({"anchor": "fill", "margin": [10, 20, 30, 40]})", "10 40 510 940"},
-        {R"({"anchor": "fill-bottom", "pivot": [0, 0], "size": [0, 90], "margin": [5, 7, 15, 7]})", "5 0 525 90"},
+        {R"({"anchor": "fill-bottom", "pivot": [0, 0], "size": [0, 90], "margin": [5, 7, 15, 7]})",
+         "5 0 525 90"},
         {R"({"anchor": {"min": [0.5, 0], "max": [1, 0.25]}})", "270 0 540 240"},
     };
     for (const auto& [json, area] : cases) {
@@ -38,7 +40,8 @@ TEST_F(UiLayout, RectanglesLandWhereTheirJsonSays) {
 
 TEST_F(UiLayout, TheReferenceScreenFitsEveryShapeOnTheCamerasPlane) {
     const RectTransform& whole = RectOf(SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}})"));
-    for (const auto& [pixels, units] : {std::pair(Vec2(1536, 2048), Vec2(720, 960)), {{1080, 2520}, {540, 1260}}}) {
+    for (const auto& [pixels, units] :
+         {std::pair(Vec2(1536, 2048), Vec2(720, 960)), {{1080, 2520}, {540, 1260}}}) {
         System<Display>() = {.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)};
         RunFrames();
         EXPECT_LT(glm::distance(whole.Size(), units), 0.01f);

@@ -40,7 +40,8 @@ TEST_F(UiPointer, AClickNeedsPressAndReleaseOnTheButton) {
 }
 
 TEST_F(UiPointer, EachObstacleStopsBothTheTapAndTheSearch) {
-    SceneObject& view = SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}, "CanvasGroup": {}, "children": [
+    SceneObject& view =
+        SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}, "CanvasGroup": {}, "children": [
         {"include": "UiButton", "name": "btn"}, {"include": "UiDimmer", "active": false}]})");
     Button& button = CountClicksOf(view);
     auto& group = view.RequireComponent<CanvasGroup>();
@@ -111,7 +112,9 @@ TEST_F(UiPointer, ADropdownChoosesOrIsDismissed) {
 
 TEST_F(UiPointer, AFieldTakesTextOnlyWhileFocused) {
     auto& field = SpawnOnCanvas(R"({"include": "UiInputField"})").RequireComponent<InputField>();
-    const auto type = [](const char* text) { System<Input>().Push({.kind = InputEvent::Kind::Text, .text = text}); };
+    const auto type = [](const char* text) {
+        System<Input>().Push({.kind = InputEvent::Kind::Text, .text = text});
+    };
     type("no");
     TapAt(kCentre);
     type("12é");

@@ -12,8 +12,9 @@ protected:
 
     /// Its viewport covers the pixels from (70, 280) to (470, 680).
     RecyclingView& SpawnView(std::string_view component) {
-        auto& view = SpawnOnCanvas(fmt::format(R"({{"RectTransform": {{"size": [400, 400]}}, {}}})", component))
-                         .RequireComponent<RecyclingView>();
+        auto& view =
+            SpawnOnCanvas(fmt::format(R"({{"RectTransform": {{"size": [400, 400]}}, {}}})", component))
+                .RequireComponent<RecyclingView>();
         view.onBind.Add({this, [this](const ViewsHolder& holder) { bound.push_back(holder.itemIndex); }});
         return view;
     }
@@ -78,9 +79,11 @@ TEST_F(UiScrolling, ADragTakesThePressFromARowAndFlingsOn) {
 }
 
 TEST_F(UiScrolling, AGridCentresItsCellsAndAListInACellLeavesItTheDrag) {
-    AddAsset("Cell.json", R"({"RectTransform": {"size": [120, 150]}, "RecyclingList": {"itemTemplate": "Row"}})");
+    AddAsset("Cell.json",
+             R"({"RectTransform": {"size": [120, 150]}, "RecyclingList": {"itemTemplate": "Row"}})");
     RecyclingView& grid = SpawnView(R"("RecyclingGrid": {"itemTemplate": "Cell", "spacing": [10, 10]})");
-    grid.onBind.Add({this, [](const ViewsHolder& cell) { cell.root->RequireComponent<RecyclingList>().ResetItems(1); }});
+    grid.onBind.Add(
+        {this, [](const ViewsHolder& cell) { cell.root->RequireComponent<RecyclingList>().ResetItems(1); }});
     grid.ResetItems(20);
     EXPECT_EQ(CentreOf(grid, 5), glm::ivec2(400, 445));
     EXPECT_EQ(CentreOf(grid.HolderAt(5)->root->RequireComponent<RecyclingList>(), 0), glm::ivec2(400, 470));

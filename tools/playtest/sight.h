@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+// What a player can see of the interface, in pixels.
+
+namespace playtest {
+
+/// The centre of a visible, usable object of that name, provided that a press there would reach it.
+std::optional<engine::Vec2> FindTarget(std::string_view name);
+/// The same for every control on the screen.
+std::vector<engine::Vec2> AllTargets();
+bool IsDrawPanelShown();
+/// None while it is hidden or covered.
+std::optional<engine::Rect> DrawPanel();
+
+}  // namespace playtest

@@ -72,23 +72,22 @@ private:
 
 BlueprintReaderManager::BlueprintReaderManager(
     std::shared_ptr<SignalBus> signalBus, ILogService& logService,
-    IHandleUserDataServices& handleUserDataServices, std::shared_ptr<BlueprintConfig> blueprintConfig,
+    IHandleUserDataServices& handleUserDataServices, const BlueprintConfig& blueprintConfig,
     FetchBlueprintInfo& fetchBlueprintInfo, BlueprintDownloader& blueprintDownloader,
     std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints)
     : signalBus_(std::move(signalBus)),
       logService_(logService),
       handleUserDataServices_(handleUserDataServices),
-      blueprintConfig_(std::move(blueprintConfig)),
+      blueprintConfig_(blueprintConfig),
       fetchBlueprintInfo_(fetchBlueprintInfo),
       blueprintDownloader_(blueprintDownloader),
       blueprints_(std::move(blueprints)) {}
 
 Task<> BlueprintReaderManager::LoadBlueprint() {
     logService_.Log("[BlueprintReader] Start loading");
-    if (!blueprintConfig_) throw engine::InvalidOperationError("The configuration holds no BlueprintConfig");
 
     RawBlueprints listRawBlueprints;
-    if (blueprintConfig_->isResourceMode) {
+    if (blueprintConfig_.isResourceMode) {
         signalBus_->Fire(LoadBlueprintDataProgressSignal(1, 1));
     } else {
         listRawBlueprints = co_await LoadRemotePackage();
@@ -116,7 +115,7 @@ Task<RawBlueprints> BlueprintReaderManager::LoadRemotePackage() {
 
 Task<RawBlueprints> BlueprintReaderManager::LoadCurrentPackage() {
     const BlueprintInfoData info =
-        co_await fetchBlueprintInfo_.GetBlueprintInfo(blueprintConfig_->FetchBlueprintUri());
+        co_await fetchBlueprintInfo_.GetBlueprintInfo(blueprintConfig_.FetchBlueprintUri());
     if (!co_await IsCachedBlueprintUpToDate(info.Url, info.Hash))
         co_await DownloadBlueprint(info.Url, info.Hash);
     RawBlueprints texts = co_await UnzipBlueprint();
@@ -138,7 +137,7 @@ Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::string url, st
     const auto saved = co_await handleUserDataServices_.Load<BlueprintInfoData>();
     if (saved->Url != url) co_return false;
     co_return co_await engine::RunOnWorker(
-        this, [zip = blueprintConfig_->BlueprintZipFilepath(), hash] { return HasDigest(zip, hash); });
+        this, [zip = blueprintConfig_.BlueprintZipFilepath(), hash] { return HasDigest(zip, hash); });
 }
 
 Task<> BlueprintReaderManager::DownloadBlueprint(std::string blueprintDownloadLink, std::string hash) {
@@ -147,23 +146,22 @@ Task<> BlueprintReaderManager::DownloadBlueprint(std::string blueprintDownloadLi
     };
     report(0, 0);
 
-    const fs::path cache = blueprintConfig_->BlueprintZipFilepath();
+    const fs::path cache = blueprintConfig_.BlueprintZipFilepath();
     const fs::path download = cache.string() + ".part";
     co_await blueprintDownloader_.DownloadBlueprintAsync(blueprintDownloadLink, download, report);
-    co_await engine::RunOnWorker(this, [=, fileType = blueprintConfig_->blueprintFileType] {
-        Adopt(download, cache, hash, fileType);
-    });
+    co_await engine::RunOnWorker(
+        this, [=, fileType = blueprintConfig_.blueprintFileType] { Adopt(download, cache, hash, fileType); });
 }
 
 Task<RawBlueprints> BlueprintReaderManager::UnzipBlueprint() {
-    return engine::RunOnWorker(this, [zip = blueprintConfig_->BlueprintZipFilepath(),
-                                      fileType = blueprintConfig_->blueprintFileType] {
-        return Exists(zip) ? ReadZippedTexts(zip, fileType) : RawBlueprints();
-    });
+    return engine::RunOnWorker(
+        this, [zip = blueprintConfig_.BlueprintZipFilepath(), fileType = blueprintConfig_.blueprintFileType] {
+            return Exists(zip) ? ReadZippedTexts(zip, fileType) : RawBlueprints();
+        });
 }
 
 Task<> BlueprintReaderManager::ReadAllBlueprint(RawBlueprints listRawBlueprints) {
-    if (const fs::path zip = blueprintConfig_->BlueprintZipFilepath(); !Exists(zip)) {
+    if (const fs::path zip = blueprintConfig_.BlueprintZipFilepath(); !Exists(zip)) {
         logService_.Warning("[BlueprintReader] " + zip.string() +
                             " is not exists!!!, Continue load from resource");
     }
@@ -212,8 +210,8 @@ Task<> BlueprintReaderManager::OpenReadBlueprint(std::shared_ptr<IGenericBluepri
 
 std::string BlueprintReaderManager::ChooseRawCsv(const BlueprintReaderAttribute& table,
                                                  const RawBlueprints& listRawBlueprints) {
-    if (!blueprintConfig_->isResourceMode && !table.IsLoadFromResource) {
-        const auto entry = listRawBlueprints.find(table.DataPath + blueprintConfig_->blueprintFileType);
+    if (!blueprintConfig_.isResourceMode && !table.IsLoadFromResource) {
+        const auto entry = listRawBlueprints.find(table.DataPath + blueprintConfig_.blueprintFileType);
         if (entry != listRawBlueprints.end()) return entry->second;
         logService_.Warning("[BlueprintReader] Blueprint " + table.DataPath +
                             " is not exists at the local folder, try to load from resource folder");
@@ -223,7 +221,7 @@ std::string BlueprintReaderManager::ChooseRawCsv(const BlueprintReaderAttribute&
 
 std::string BlueprintReaderManager::LoadRawCsvFromResourceFolder(const std::string& dataPath) {
     try {
-        const std::string path = blueprintConfig_->resourceBlueprintPath + dataPath;
+        const std::string path = blueprintConfig_.resourceBlueprintPath + dataPath;
         const auto asset = engine::Assets().LoadResource<engine::TextAsset>(path);
         if (!asset) throw engine::NotFoundError("{} not found", path);
         return std::move(asset->text);

@@ -32,8 +32,8 @@ class BlueprintReaderManager : public engine::Owner {
 public:
     BlueprintReaderManager(std::shared_ptr<SignalBus> signalBus, ILogService& logService,
                            IHandleUserDataServices& handleUserDataServices,
-                           std::shared_ptr<BlueprintConfig> blueprintConfig,
-                           FetchBlueprintInfo& fetchBlueprintInfo, BlueprintDownloader& blueprintDownloader,
+                           const BlueprintConfig& blueprintConfig, FetchBlueprintInfo& fetchBlueprintInfo,
+                           BlueprintDownloader& blueprintDownloader,
                            std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints);
     virtual ~BlueprintReaderManager() = default;
 
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<SignalBus> signalBus_;
     ILogService& logService_;
     IHandleUserDataServices& handleUserDataServices_;
-    std::shared_ptr<BlueprintConfig> blueprintConfig_;
+    const BlueprintConfig& blueprintConfig_;
     FetchBlueprintInfo& fetchBlueprintInfo_;
     BlueprintDownloader& blueprintDownloader_;
     std::vector<std::shared_ptr<IGenericBlueprintReader>> blueprints_;

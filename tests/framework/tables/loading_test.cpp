@@ -115,6 +115,13 @@ TEST_F(TableLoading, GoesOnPastTablesThatCannotBeRead) {
                                               HasSubstr("::Pinned - Coins- ")));
 }
 
+TEST_F(TableLoading, FailsWithoutItsConfiguration) {
+    AddAsset("resources/GameConfigs/KivoConfig.json", "{}");
+    StartFramework();
+    EXPECT_THAT(test::ErrorOf([&] { Await(Get<BlueprintReaderManager>().LoadBlueprint()); }),
+                HasSubstr("needs BlueprintConfig"));
+}
+
 class RemoteTables : public TableLoading {
 protected:
     RemoteTables() { infoUri = server.Url("/{0}/info"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 
 // The interface has a fixed orthographic camera of its own, at the origin and looking along +Z. Canvases fill
 // its view, so interface objects have world positions like any others. Screen positions are the Display's
@@ -8,7 +9,6 @@
 
 namespace engine {
 
-inline constexpr int kInterfaceLayer = 5;
 /// The height of the screen in world units.
 inline constexpr float kInterfaceHeight = 10;
 /// The world z of every canvas.

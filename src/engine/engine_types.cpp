@@ -1,6 +1,8 @@
 #include "engine/engine_types.h"
 
 #include "engine/animation/animation_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/core/type_of.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +15,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace engine

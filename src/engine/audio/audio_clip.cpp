@@ -5,15 +5,16 @@
 
 #include <SDL.h>
 
+#include "engine/assets/asset_kind.h"
 #include "engine/core/errors.h"
 
 namespace engine {
 
-AudioClip AudioClip::FromWav(std::string_view bytes) {
+std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data,
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.path.c_str(), "rb"), 1, &format, &data,
                         &size)) {
         throw FormatError("Not a WAV file: {}", SDL_GetError());
     }
@@ -24,7 +25,7 @@ AudioClip AudioClip::FromWav(std::string_view bytes) {
 
     AudioClip clip{std::vector<int16_t>(size / sizeof(int16_t)), format.freq};
     std::memcpy(clip.samples.data(), data, clip.samples.size() * sizeof(int16_t));
-    return clip;
+    return std::make_shared<AudioClip>(std::move(clip));
 }
 
 }  // namespace engine

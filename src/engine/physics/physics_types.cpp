@@ -1,0 +1,14 @@
+#include "engine/physics/physics_types.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/core/type_of.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes(TypeRegistry& types) {
+    types.Add<BoxCollider, CapsuleCollider, MeshCollider, RigidBody, SphereCollider>();
+}
+
+}  // namespace engine

@@ -74,7 +74,7 @@ std::optional<Shape> MeshCollider::MakeShape(Vec3 scale) const {
     if (!outline.empty()) return SurfaceOf(MakeExtrusion(outline, {.depth = depth}), scale);
     if (mesh_) return SurfaceOf(mesh_->Data(), scale);
     const auto* renderer = GetComponent<MeshRenderer>();
-    return renderer && renderer->mesh ? SurfaceOf(renderer->mesh->Data(), scale) : std::nullopt;
+    return renderer && renderer->GetMesh() ? SurfaceOf(renderer->GetMesh()->Data(), scale) : std::nullopt;
 }
 
 }  // namespace engine

@@ -131,10 +131,11 @@ void World::Retire(const std::vector<Handle<Entity>>& entities) {
             if (isRescued || std::exchange(component->isDying_, true)) continue;
             component->SyncRunning();
             if (component->isCreated_) LogFailureOf([component] { component->OnDestroy(); });
-            component->EndLifetime();
             retired.push_back(component);
         }
         if (retired.empty()) return;
+        // Only now, so that a parent still hears what its children say as they go.
+        for (Component* component : retired) component->EndLifetime();
         for (Component* component : retired) LogFailureOf([component] { component->OnLateDestroy(); });
     }
 }

@@ -12,9 +12,9 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
-    RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
+    RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterAudioTypes(types);
 }

@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 
 // For the sources of this folder only. No conversion of handedness is needed: the same formulas hold in both.
 

@@ -11,13 +11,13 @@
 namespace engine {
 namespace {
 
-std::optional<Shape> SurfaceOf(const MeshData& mesh, Vec3 scale) {
+std::optional<CollisionShape> SurfaceOf(const MeshData& mesh, Vec3 scale) {
     MeshData scaled;
     scaled.Append(mesh, Mat4(glm::mat3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z)));
     std::vector<Triangle> triangles(scaled.indices.size() / 3);
     if (triangles.empty()) return std::nullopt;
     for (size_t i = 0; i < triangles.size() * 3; ++i) triangles[i / 3][i % 3] = scaled.vertices[scaled.indices[i]].position;
-    return Shape::Mesh(triangles);
+    return CollisionShape::Mesh(triangles);
 }
 
 }  // namespace
@@ -51,18 +51,18 @@ bool Collider::Place() {
     return shape_.has_value();
 }
 
-std::optional<Shape> SphereCollider::MakeShape(Vec3 scale) const {
+std::optional<CollisionShape> SphereCollider::MakeShape(Vec3 scale) const {
     const Vec3 size = glm::abs(scale);
-    return Shape::Round(radius * std::max({size.x, size.y, size.z}));
+    return CollisionShape::Round(radius * std::max({size.x, size.y, size.z}));
 }
 
-std::optional<Shape> CapsuleCollider::MakeShape(Vec3 scale) const {
+std::optional<CollisionShape> CapsuleCollider::MakeShape(Vec3 scale) const {
     const Vec3 size = glm::abs(scale);
     const int along = static_cast<int>(axis);
     const float scaledRadius = radius * std::max(size[(along + 1) % 3], size[(along + 2) % 3]);
     Vec3 halfAxis;
     halfAxis[along] = std::max(0.0f, height * size[along] / 2 - scaledRadius);
-    return Shape::Round(scaledRadius, halfAxis);
+    return CollisionShape::Round(scaledRadius, halfAxis);
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
@@ -70,7 +70,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
     Reshape();
 }
 
-std::optional<Shape> MeshCollider::MakeShape(Vec3 scale) const {
+std::optional<CollisionShape> MeshCollider::MakeShape(Vec3 scale) const {
     if (!outline.empty()) return SurfaceOf(MakeExtrusion(outline, {.depth = depth}), scale);
     if (mesh_) return SurfaceOf(mesh_->Data(), scale);
     const auto* renderer = GetComponent<MeshRenderer>();

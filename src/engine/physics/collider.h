@@ -5,7 +5,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/physics/physics_material.h"
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ public:
 
 protected:
     /// None for a collider that has no geometry yet.
-    virtual std::optional<Shape> MakeShape(Vec3 scale) const = 0;
+    virtual std::optional<CollisionShape> MakeShape(Vec3 scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -40,7 +40,7 @@ private:
     /// Catches up with the transform. False if there is nothing to collide with.
     bool Place();
 
-    std::optional<Shape> shape_;
+    std::optional<CollisionShape> shape_;
     std::optional<Vec3> shapedForScale_;
     std::optional<std::uint32_t> placedForVersion_;
     Pose pose_;
@@ -55,7 +55,7 @@ public:
     Vec3 size{1};
 
 private:
-    std::optional<Shape> MakeShape(Vec3 scale) const override { return Shape::Box(size * scale); }
+    std::optional<CollisionShape> MakeShape(Vec3 scale) const override { return CollisionShape::Box(size * scale); }
 
     DESCRIBE(BoxCollider, (Collider), size)
 };
@@ -65,7 +65,7 @@ public:
     float radius = 0.5f;
 
 private:
-    std::optional<Shape> MakeShape(Vec3 scale) const override;
+    std::optional<CollisionShape> MakeShape(Vec3 scale) const override;
 
     DESCRIBE(SphereCollider, (Collider), radius)
 };
@@ -81,7 +81,7 @@ public:
     Axis axis = Axis::Y;
 
 private:
-    std::optional<Shape> MakeShape(Vec3 scale) const override;
+    std::optional<CollisionShape> MakeShape(Vec3 scale) const override;
 
     DESCRIBE(CapsuleCollider, (Collider), radius, height, axis)
 };
@@ -98,7 +98,7 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh);
 
 private:
-    std::optional<Shape> MakeShape(Vec3 scale) const override;
+    std::optional<CollisionShape> MakeShape(Vec3 scale) const override;
 
     std::shared_ptr<const Mesh> mesh_;
 

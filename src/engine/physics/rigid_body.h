@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -21,7 +21,7 @@ bool CanMove(const SimulatedBody* body) {
 }
 
 bool Seeks(const SimulatedCollider& collider) {
-    return collider.body && collider.shape->GetKind() != Shape::Kind::Mesh;
+    return collider.body && collider.shape->GetKind() != CollisionShape::Kind::Mesh;
 }
 
 /// Whether the pair is looked at from the side of `mover`; each pair is looked at once at most.

@@ -18,7 +18,7 @@ struct SimulatedBody {
 };
 
 struct SimulatedCollider {
-    const Shape* shape = nullptr;
+    const CollisionShape* shape = nullptr;
     /// In world space. Those of a collider on a body follow the body.
     Pose pose;
     Bounds bounds;

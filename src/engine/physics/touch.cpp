@@ -96,7 +96,7 @@ void AddBoxPatch(Vec3 half, Polygon face, Touch& touch) {
 }
 
 /// Likewise a lying capsule rests on both its ends.
-void AddCapsuleEnds(const Shape& capsule, const btConvexShape& piece, const Pose& piecePose, Touch& touch) {
+void AddCapsuleEnds(const CollisionShape& capsule, const btConvexShape& piece, const Pose& piecePose, Touch& touch) {
     const btSphereShape end(capsule.Convex().getMargin());
     for (const Vec3& center : {capsule.Extent(), -capsule.Extent()}) {
         const auto endTouch = ClosestTouch(end, center, piece, piecePose);
@@ -106,20 +106,20 @@ void AddCapsuleEnds(const Shape& capsule, const btConvexShape& piece, const Pose
 }
 
 /// Completes a touch with a flat `face` of the piece.
-void RestOnFace(const Shape& mover, const btConvexShape& piece, const Pose& piecePose, const Polygon& face,
+void RestOnFace(const CollisionShape& mover, const btConvexShape& piece, const Pose& piecePose, const Polygon& face,
                 Touch& touch) {
     if (Agree(touch.normal, touch.faceNormal)) touch.normal = touch.faceNormal;
-    if (mover.GetKind() == Shape::Kind::Box) {
+    if (mover.GetKind() == CollisionShape::Kind::Box) {
         AddBoxPatch(mover.Extent(), face, touch);
     } else if (mover.Extent() != Vec3{}) {
         AddCapsuleEnds(mover, piece, piecePose, touch);
     }
 }
 
-void TouchConvex(const Shape& mover, const Shape& other, const Pose& otherPose, std::vector<Touch>& touches) {
+void TouchConvex(const CollisionShape& mover, const CollisionShape& other, const Pose& otherPose, std::vector<Touch>& touches) {
     auto touch = ClosestTouch(mover.Convex(), {}, other.Convex(), otherPose);
     if (!touch) return;
-    if (other.GetKind() == Shape::Kind::Box) {
+    if (other.GetKind() == CollisionShape::Kind::Box) {
         const Vec3 outward = glm::conjugate(otherPose.rotation) * touch->normal;
         const int axis = MainAxis(outward);
         Vec3 facing;
@@ -141,7 +141,7 @@ void TouchConvex(const Shape& mover, const Shape& other, const Pose& otherPose, 
 }
 
 /// For a shape whose centre has sunk into a solid: the way out through `triangle`.
-std::optional<Touch> Resurface(const Shape& mover, const Triangle& triangle) {
+std::optional<Touch> Resurface(const CollisionShape& mover, const Triangle& triangle) {
     const Vec3 normal = NormalOf(triangle);
     const Vec3 exit = NearestToOrigin(triangle);
     const float reach =
@@ -151,7 +151,7 @@ std::optional<Touch> Resurface(const Shape& mover, const Triangle& triangle) {
     return Touch{.normal = normal, .points = {{exit, -reach - glm::length(exit)}}};
 }
 
-void TouchMesh(const Shape& mover, const Shape& mesh, const Pose& meshPose, std::vector<Touch>& touches) {
+void TouchMesh(const CollisionShape& mover, const CollisionShape& mesh, const Pose& meshPose, std::vector<Touch>& touches) {
     const Bounds region = mover.BoundsAt(meshPose.Inverse());
     std::vector<Triangle> triangles;
     mesh.FindTriangles({region.min - kTouchDistance, region.max + kTouchDistance}, triangles);
@@ -195,7 +195,7 @@ void FindTouches(const PlacedShape& mover, const PlacedShape& other, std::vector
     const size_t first = touches.size();
     const Pose otherPose{mover.pose.Unapply(other.pose.position),
                          glm::conjugate(mover.pose.rotation) * other.pose.rotation};
-    if (other.shape.GetKind() == Shape::Kind::Mesh) {
+    if (other.shape.GetKind() == CollisionShape::Kind::Mesh) {
         TouchMesh(mover.shape, other.shape, otherPose, touches);
     } else {
         TouchConvex(mover.shape, other.shape, otherPose, touches);
@@ -213,10 +213,12 @@ void SmoothSeams(std::span<Touch> touches) {
     for (const Touch& floor : touches) {
         if (floor.isBuried || !Agree(floor.normal, floor.faceNormal)) continue;
         for (Touch& next : touches) {
-            if (next.corners.empty() || Agree(next.normal, floor.normal)) continue;
+            if (next.isBuried || next.corners.empty() || Agree(next.normal, floor.normal)) continue;
             if (LiesBelow(next, floor)) {
                 // Two faces that each lie below the other form a ridge, and both are real.
-                next.isBuried |= !LiesBelow(floor, next);
+                if (LiesBelow(floor, next)) continue;
+                next.isBuried = true;
+                next.normal = floor.normal;
             } else if (IsBelow(next.points.front().position, floor)) {
                 // A ramp that rises out of the floor: its face is real, its lower edge is not.
                 next.normal = next.faceNormal;

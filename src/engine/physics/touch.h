@@ -5,7 +5,7 @@
 
 #include <boost/container/static_vector.hpp>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ struct Touch {
 };
 
 struct PlacedShape {
-    const Shape& shape;
+    const CollisionShape& shape;
     Pose pose;
 };
 

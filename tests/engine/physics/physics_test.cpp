@@ -58,6 +58,12 @@ protected:
         AddAsset("Glue.json", R"({"friction": 2, "frictionCombine": "Maximum"})");
     }
 
+    static SceneObject& SpawnNamed(const std::string& name, std::string_view json) {
+        SceneObject& object = Spawn(json);
+        object.name = name;
+        return object;
+    }
+
     /// Writes the velocity in every frame, as the game does.
     void Drive(RigidBody& body, float speed) {
         OnPhase(Phase::Update, {&body, [&body, speed] { body.velocity = {speed, -5, 0}; }});
@@ -108,8 +114,8 @@ TEST_F(PhysicsTest, ASunkenBodyDoesNotCatchOnASeamButAKerbStopsIt) {
 }
 
 TEST_F(PhysicsTest, AFrozenBodyReportsWhatItsChildrenMeetAlongASpline) {
-    Spawn(R"({"name": "Coin", "position": [6, 6, 0], "SphereCollider": {"isTrigger": true}})");
-    Spawn(R"({"name": "Wall", "MeshCollider": {"depth": 6, "outline": [[14, -5], [14, 20], [18, 20], [18, -5]]}})");
+    SpawnNamed("Coin", R"({"position": [6, 6, 0], "SphereCollider": {"isTrigger": true}})");
+    SpawnNamed("Wall", R"({"MeshCollider": {"depth": 6, "outline": [[14, -5], [14, 20], [18, 20], [18, -5]]}})");
     SceneObject& car = Spawn(kCar);
     const auto& witness = car.AddComponent<Witness>();
     car.RequireComponent<RigidBody>().constraints = kFreezeAll;
@@ -136,7 +142,7 @@ TEST_F(PhysicsTest, AFrozenBodyReportsWhatItsChildrenMeetAlongASpline) {
 }
 
 TEST_F(PhysicsTest, EveryShapeLandsFromAFastFallOrRisesFromBelowAndThenReportsEveryStep) {
-    Spawn(R"({"name": "Plank", "MeshCollider": {"depth": 6, "outline": [[-5, 0], [5, 0], [5, -0.8], [-5, -0.8]]}})");
+    SpawnNamed("Plank", R"({"MeshCollider": {"depth": 6, "outline": [[-5, 0], [5, 0], [5, -0.8], [-5, -0.8]]}})");
     for (const std::string shape : {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {"axis": "X"})"}) {
         for (const auto [height, speed] : {std::pair(20.0f, -80.0f), std::pair(-0.1f, 0.0f)}) {
             SCOPED_TRACE(shape + std::to_string(height));
@@ -185,8 +191,7 @@ TEST_F(PhysicsTest, MotionIsDrawnEvenlyBetweenSteps) {
 
 TEST_F(PhysicsTest, TweenedBodiesHearEachOtherAndKinematicOnesOnlyTriggers) {
     const auto spawn = [](const std::string& name, float x) -> Witness& {
-        SceneObject& object = Spawn(R"({"RigidBody": {"useGravity": false}, "BoxCollider": {}})");
-        object.name = name;
+        SceneObject& object = SpawnNamed(name, R"({"RigidBody": {"useGravity": false}, "BoxCollider": {}})");
         object.GetTransform().SetPosition({x, 0, 678});
         return object.AddComponent<Witness>();
     };
@@ -198,8 +203,8 @@ TEST_F(PhysicsTest, TweenedBodiesHearEachOtherAndKinematicOnesOnlyTriggers) {
 
     Witness& ghost = spawn("Ghost", 20);
     ghost.RequireComponent<RigidBody>().isKinematic = true;
-    Spawn(R"({"name": "Wall", "position": [20, 0, 678], "BoxCollider": {}})");
-    SceneObject& zone = Spawn(R"({"name": "Zone", "position": [20, 0, 678], "BoxCollider": {"isTrigger": true}})");
+    SpawnNamed("Wall", R"({"position": [20, 0, 678], "BoxCollider": {}})");
+    SceneObject& zone = SpawnNamed("Zone", R"({"position": [20, 0, 678], "BoxCollider": {"isTrigger": true}})");
     RunFor(0.1);
     Destroy(zone);
     RunFor(0.1);
@@ -207,9 +212,9 @@ TEST_F(PhysicsTest, TweenedBodiesHearEachOtherAndKinematicOnesOnlyTriggers) {
 }
 
 TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayers) {
-    Spawn(R"({"name": "Slab", "layer": 3, "position": [0, 0, 680],
+    SpawnNamed("Slab", R"({"layer": 3, "position": [0, 0, 680],
               "MeshCollider": {"depth": 2, "outline": [[-9, -9], [9, -9], [9, 9], [-9, 9]]}})");
-    Spawn(R"({"name": "Pad", "layer": 1, "position": [4, 0, 678], "scale": 2, "BoxCollider": {"isTrigger": true}})");
+    SpawnNamed("Pad", R"({"layer": 1, "position": [4, 0, 678], "scale": 2, "BoxCollider": {"isTrigger": true}})");
     Spawn(R"({"layer": 2, "position": [0, 0, 670], "SphereCollider": {"radius": 6}})");
     const auto depthAt = [](float x, float reach = 1e6f) {
         const auto hit = Physics().Raycast({{x, 0, 0}, kForward}, 0b1010, reach);

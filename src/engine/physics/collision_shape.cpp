@@ -1,4 +1,4 @@
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 
 #include <algorithm>
 
@@ -27,21 +27,21 @@ private:
 
 }  // namespace
 
-Shape::Shape(Kind kind, Vec3 extent) : kind_(kind), extent_(extent) {}
-Shape::Shape(Shape&&) noexcept = default;
-Shape& Shape::operator=(Shape&&) noexcept = default;
-Shape::~Shape() = default;
+CollisionShape::CollisionShape(Kind kind, Vec3 extent) : kind_(kind), extent_(extent) {}
+CollisionShape::CollisionShape(CollisionShape&&) noexcept = default;
+CollisionShape& CollisionShape::operator=(CollisionShape&&) noexcept = default;
+CollisionShape::~CollisionShape() = default;
 
-Shape Shape::Box(Vec3 size) {
-    Shape box(Kind::Box, glm::abs(size) / 2.0f);
+CollisionShape CollisionShape::Box(Vec3 size) {
+    CollisionShape box(Kind::Box, glm::abs(size) / 2.0f);
     const Vec3 half = box.extent_;
     box.shape_ = std::make_unique<btBoxShape>(ToBullet(half));
     box.shape_->setMargin(std::min({kBoxEdgeRadius, half.x / 2, half.y / 2, half.z / 2}));
     return box;
 }
 
-Shape Shape::Round(float radius, Vec3 halfAxis) {
-    Shape round(Kind::Round, halfAxis);
+CollisionShape CollisionShape::Round(float radius, Vec3 halfAxis) {
+    CollisionShape round(Kind::Round, halfAxis);
     auto axis = std::make_unique<btConvexHullShape>();
     axis->setMargin(radius);
     axis->addPoint(ToBullet(halfAxis));
@@ -50,8 +50,8 @@ Shape Shape::Round(float radius, Vec3 halfAxis) {
     return round;
 }
 
-Shape Shape::Mesh(std::span<const Triangle> triangles) {
-    Shape mesh(Kind::Mesh, {});
+CollisionShape CollisionShape::Mesh(std::span<const Triangle> triangles) {
+    CollisionShape mesh(Kind::Mesh, {});
     mesh.triangles_ = std::make_unique<btTriangleMesh>();
     for (const auto& [a, b, c] : triangles)
         mesh.triangles_->addTriangle(ToBullet(a), ToBullet(b), ToBullet(c));
@@ -59,7 +59,7 @@ Shape Shape::Mesh(std::span<const Triangle> triangles) {
     return mesh;
 }
 
-Bounds Shape::BoundsAt(const Pose& pose) const {
+Bounds CollisionShape::BoundsAt(const Pose& pose) const {
     if (kind_ == Kind::Round) {
         const Vec3 reach = glm::abs(pose.rotation * extent_) + shape_->getMargin();
         return {pose.position - reach, pose.position + reach};
@@ -70,7 +70,7 @@ Bounds Shape::BoundsAt(const Pose& pose) const {
     return {FromBullet(min), FromBullet(max)};
 }
 
-std::optional<SurfaceHit> Shape::Raycast(const Pose& pose, const Ray& ray, float maxDistance) const {
+std::optional<SurfaceHit> CollisionShape::Raycast(const Pose& pose, const Ray& ray, float maxDistance) const {
     // Bullet's answer is a fraction of the ray, so the ray is cut down to the part that can hit.
     const Bounds bounds = BoundsAt(pose);
     const float radius = glm::length(bounds.Size()) / 2 + 1;
@@ -90,11 +90,11 @@ std::optional<SurfaceHit> Shape::Raycast(const Pose& pose, const Ray& ray, float
     return SurfaceHit{std::lerp(near, far, result.m_closestHitFraction), FromBullet(result.m_hitNormalWorld)};
 }
 
-const btConvexShape& Shape::Convex() const {
+const btConvexShape& CollisionShape::Convex() const {
     return static_cast<const btConvexShape&>(*shape_);
 }
 
-void Shape::FindTriangles(const Bounds& region, std::vector<Triangle>& found) const {
+void CollisionShape::FindTriangles(const Bounds& region, std::vector<Triangle>& found) const {
     TriangleCollector collector(found);
     static_cast<const btConcaveShape&>(*shape_).processAllTriangles(&collector, ToBullet(region.min),
                                                                     ToBullet(region.max));

@@ -36,19 +36,19 @@ struct SurfaceHit {
 };
 
 /// Collision geometry around its own origin, in world units.
-class Shape {
+class CollisionShape {
 public:
     enum class Kind { Box, Round, Mesh };
 
-    static Shape Box(Vec3 size);
+    static CollisionShape Box(Vec3 size);
     /// Everything within `radius` of the line from -`halfAxis` to `halfAxis`: a capsule, or a sphere.
-    static Shape Round(float radius, Vec3 halfAxis = {});
+    static CollisionShape Round(float radius, Vec3 halfAxis = {});
     /// The surface of a solid, which may be concave. Needs at least one triangle.
-    static Shape Mesh(std::span<const Triangle> triangles);
+    static CollisionShape Mesh(std::span<const Triangle> triangles);
 
-    Shape(Shape&&) noexcept;
-    Shape& operator=(Shape&&) noexcept;
-    ~Shape();
+    CollisionShape(CollisionShape&&) noexcept;
+    CollisionShape& operator=(CollisionShape&&) noexcept;
+    ~CollisionShape();
 
     Kind GetKind() const { return kind_; }
     /// Of a box, half its size; of a round shape, its half axis.
@@ -62,7 +62,7 @@ public:
     void FindTriangles(const Bounds& region, std::vector<Triangle>& found) const;
 
 private:
-    Shape(Kind kind, Vec3 extent);
+    CollisionShape(Kind kind, Vec3 extent);
 
     Kind kind_;
     Vec3 extent_;

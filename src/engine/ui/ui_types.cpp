@@ -10,12 +10,13 @@
 #include "engine/ui/model_view.h"
 #include "engine/ui/recycling_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/world_text.h"
 
 namespace engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasGroup, SortingOverride, Mask, HitArea>();
-    types.Add<Image, Text, ModelView, Spin, Pulse>();
+    types.Add<Image, Text, WorldText, ModelView, Spin, Pulse>();
     types.Add<Button, Toggle, Slider, Dropdown, InputField>();
     types.Add<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout>();
     types.Add<ScrollView, RecyclingList, RecyclingGrid>();

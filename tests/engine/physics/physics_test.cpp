@@ -20,8 +20,8 @@ constexpr std::string_view kCar = R"({
     "RigidBody": {"constraints": {"position": "Z", "rotation": "XY"}, "centerOfMass": [0, 0, 0]},
     "Spline": {"points": [[[0, 0, 0]], [[0, 0, 2]]]},
     "children": [
-        {"name": "Tail", "SplinePositioner": {}, "BoxCollider": {"size": [1, 0.9, 1], "material": "Ice"}},
-        {"name": "Head", "SplinePositioner": {"percent": 1}, "BoxCollider": {"size": [1, 0.9, 1], "material": "Ice"}}
+        {"name": "Tail", "SplinePositioner": {}, "BoxCollider": {"size": [1, 0.9, 1], "material": "NoneFriction"}},
+        {"name": "Head", "SplinePositioner": {"percent": 1}, "BoxCollider": {"size": [1, 0.9, 1], "material": "NoneFriction"}}
     ]})";
 
 /// Separate pieces, flush with each other: flat, flat, a hill, flat, and last a box.
@@ -53,11 +53,6 @@ private:
 
 class PhysicsTest : public test::EngineTest {
 protected:
-    PhysicsTest() {
-        AddAsset("Ice.json", R"({"friction": 0, "frictionCombine": "Minimum"})");
-        AddAsset("Glue.json", R"({"friction": 2, "frictionCombine": "Maximum"})");
-    }
-
     static SceneObject& SpawnNamed(const std::string& name, std::string_view json) {
         SceneObject& object = Spawn(json);
         object.name = name;
@@ -174,8 +169,8 @@ TEST_F(PhysicsTest, FrictionDecidesWhetherABodyStaysOnASlope) {
         return glm::distance(before, car.GetTransform().Position());
     };
     Drive(car.RequireComponent<RigidBody>(), 0);
-    EXPECT_LT(slideWith("Glue"), 0.02f);
-    EXPECT_GT(slideWith("Ice"), 1);
+    EXPECT_LT(slideWith("HighFriction"), 0.02f);
+    EXPECT_GT(slideWith("NoneFriction"), 1);
 }
 
 TEST_F(PhysicsTest, MotionIsDrawnEvenlyBetweenSteps) {

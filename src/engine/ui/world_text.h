@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+#include "engine/ui/typesetting.h"
+
+namespace engine {
+
+/// A short label that stands in the 3D scene, centred on its object and facing -Z, in its material's colour.
+class WorldText final : public Drawable {
+public:
+    WorldText();
+
+    std::string text;
+    /// The em, in the object's units.
+    float size = 1;
+
+    std::optional<Bounds> VisibleBounds() const override;
+    void Draw(Painter& painter) const override;
+
+private:
+    struct Glyph {
+        std::shared_ptr<Texture> picture;
+        Rect area;
+    };
+
+    TextBlock Block() const;
+    const Glyph& GlyphOf(char32_t letter) const;
+
+    std::shared_ptr<const Mesh> square_;
+    mutable std::map<char32_t, Glyph> glyphs_;
+
+    DESCRIBE(WorldText, (Drawable), text, size)
+};
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "framework/application/application_services_installer.h"
 #include "framework/application/detect_rotate_orientation.h"
 #include "framework/assets/game_assets.h"
+#include "framework/audio/audio_service.h"
+#include "framework/timeline/timeline_types.h"
 #include "framework/config/kivo_config.h"
 #include "framework/injection/container_adapter.h"
 #include "framework/injection/container_extensions.h"
@@ -21,6 +23,7 @@ namespace kivo {
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<SceneScope, DetectRotateOrientation, SoundSetting, ObjectPool, StartupPool>();
     RegisterBlueprintTypes(types);
+    RegisterTimelineTypes(types);
 }
 
 void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine::Transform& root) {
@@ -34,6 +37,7 @@ void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine
     builder.RegisterInstance(RequireResource<KivoConfig>(KivoConfig::kResourcePath));
     builder.Register<GameAssets>().AsImplementedInterfaces();
     builder.Register<ObjectPoolManager>();
+    builder.Register<AudioService>().AsImplementedInterfaces();
 
     builder.Register<LogService>().AsImplementedInterfaces();
     builder.Register<HandleLocalUserDataServices>().AsImplementedInterfaces();

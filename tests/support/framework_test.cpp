@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "framework/fundara_installer.h"
+#include "framework/user_data/sound_setting.h"
 
 namespace test {
 namespace {
@@ -32,6 +33,8 @@ void FrameworkTest::StartFramework(const Configure& more) {
     engine::SceneObject& root = engine::CreateObject("Project");
     project_ = AddScope<engine::ProjectScope>(root, [&](engine::ContainerBuilder& builder) {
         kivo::FundaraInstaller::RegisterFundara(builder, root.GetTransform());
+        // The records are registered by the layer above, whose registration then takes this one's place.
+        builder.Register<kivo::SoundSetting>();
         if (more) more(builder);
     });
     ChangeScene();

@@ -4,7 +4,6 @@
 #include "framework/application/detect_rotate_orientation.h"
 #include "framework/assets/game_assets.h"
 #include "framework/audio/audio_service.h"
-#include "framework/timeline/timeline_types.h"
 #include "framework/config/kivo_config.h"
 #include "framework/injection/container_adapter.h"
 #include "framework/injection/container_extensions.h"
@@ -15,6 +14,7 @@
 #include "framework/pool/startup_pool.h"
 #include "framework/signals/signal_bus_installer.h"
 #include "framework/tables/blueprints_installer.h"
+#include "framework/timeline/timeline_types.h"
 #include "framework/user_data/handle_local_user_data_services.h"
 #include "framework/user_data/sound_setting.h"
 

@@ -33,9 +33,9 @@ void FrameworkTest::StartFramework(const Configure& more) {
     engine::SceneObject& root = engine::CreateObject("Project");
     project_ = AddScope<engine::ProjectScope>(root, [&](engine::ContainerBuilder& builder) {
         kivo::FundaraInstaller::RegisterFundara(builder, root.GetTransform());
-        // The records are registered by the layer above, whose registration then takes this one's place.
-        builder.Register<kivo::SoundSetting>();
         if (more) more(builder);
+        // The audio service needs this record, which in the game the template registers.
+        if (!builder.Has<kivo::SoundSetting>()) builder.Register<kivo::SoundSetting>();
     });
     ChangeScene();
 }

@@ -11,7 +11,8 @@
 namespace engine {
 
 void RegisterAnimationTypes(TypeRegistry& types) {
-    types.Add<Animation, Animator, GroupTrack, KeyframeTrack, Spline, SplineMesh, SplinePositioner, TimelinePlayer>();
+    types.Add<Animation, Animator, GroupTrack, KeyframeTrack, Spline, SplineMesh, SplinePositioner,
+              TimelinePlayer>();
 }
 
 }  // namespace engine

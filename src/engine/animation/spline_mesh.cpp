@@ -29,7 +29,8 @@ void SplineMesh::LateUpdate() {
 
     const Mat4& splineToWorld = spline->GetTransform().LocalToWorld();
     const Mat4& ownToWorld = GetTransform().LocalToWorld();
-    if (splineToWorld != ownToWorld) tube.Append(std::exchange(tube, {}), glm::inverse(ownToWorld) * splineToWorld);
+    if (splineToWorld != ownToWorld)
+        tube.Append(std::exchange(tube, {}), glm::inverse(ownToWorld) * splineToWorld);
     mesh_->Set(std::move(tube));
 }
 

@@ -14,8 +14,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.path.c_str(), "rb"), 1, &format, &data,
-                        &size)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.path.c_str(), "rb"), 1, &format, &data, &size)) {
         throw FormatError("Not a WAV file: {}", SDL_GetError());
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);

@@ -22,7 +22,8 @@ void AudioSystem::Advance() {
     if (isPaused || System<Device>().IsPaused()) return FallSilent();
     heard_.clear();
     for (AudioSource* source : sources_) {
-        source->Advance(Time().UnscaledDelta(), source->channel == AudioChannel::Music ? musicVolume : soundVolume, heard_);
+        source->Advance(Time().UnscaledDelta(),
+                        source->channel == AudioChannel::Music ? musicVolume : soundVolume, heard_);
     }
     if (speaker_ && speaker_->IsOpen()) mixer_.SetVoices(heard_);
 }

@@ -16,7 +16,8 @@ std::optional<CollisionShape> SurfaceOf(const MeshData& mesh, Vec3 scale) {
     scaled.Append(mesh, Mat4(glm::mat3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z)));
     std::vector<Triangle> triangles(scaled.indices.size() / 3);
     if (triangles.empty()) return std::nullopt;
-    for (size_t i = 0; i < triangles.size() * 3; ++i) triangles[i / 3][i % 3] = scaled.vertices[scaled.indices[i]].position;
+    for (size_t i = 0; i < triangles.size() * 3; ++i)
+        triangles[i / 3][i % 3] = scaled.vertices[scaled.indices[i]].position;
     return CollisionShape::Mesh(triangles);
 }
 
@@ -38,7 +39,8 @@ void Collider::OnDisable() {
 
 bool Collider::Place() {
     const Transform& transform = GetTransform();
-    if (std::exchange(placedForVersion_, transform.Version()) == transform.Version()) return shape_.has_value();
+    if (std::exchange(placedForVersion_, transform.Version()) == transform.Version())
+        return shape_.has_value();
 
     const Vec3 scale = transform.LossyScale();
     if (std::exchange(shapedForScale_, scale) != scale) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/physics/physics_material.h"
 #include "engine/physics/collision_shape.h"
+#include "engine/physics/physics_material.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -55,7 +55,9 @@ public:
     Vec3 size{1};
 
 private:
-    std::optional<CollisionShape> MakeShape(Vec3 scale) const override { return CollisionShape::Box(size * scale); }
+    std::optional<CollisionShape> MakeShape(Vec3 scale) const override {
+        return CollisionShape::Box(size * scale);
+    }
 
     DESCRIBE(BoxCollider, (Collider), size)
 };

@@ -25,9 +25,9 @@ struct Collision {
 
 /// Implemented by a component beside a rigid body, or beside a collider without one, to hear what it touches.
 ///
-/// Calls come after each physics step, so a listener may change anything. A stay follows the enter in the same
-/// step and comes in every further one. A trigger is reported once for each of the body's colliders in it.
-/// The other collider is always alive: one that is destroyed gets no exit.
+/// Calls come after each physics step, so a listener may change anything. A stay follows the enter in the
+/// same step and comes in every further one. A trigger is reported once for each of the body's colliders in
+/// it. The other collider is always alive: one that is destroyed gets no exit.
 class IContactListener {
 public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}

@@ -8,7 +8,8 @@
 namespace engine {
 
 bool ContactReporter::Report::IsSamePair(const Report& other) const {
-    return listener == other.listener && overlapping == other.overlapping && collision.collider == other.collision.collider;
+    return listener == other.listener && overlapping == other.overlapping &&
+           collision.collider == other.collision.collider;
 }
 
 void ContactReporter::Note(const Side& mover, const Side& other, std::span<const Touch> touches) {
@@ -16,7 +17,8 @@ void ContactReporter::Note(const Side& mover, const Side& other, std::span<const
     NoteFor(other, mover.collider, touches, -1);
 }
 
-void ContactReporter::NoteFor(const Side& own, Collider& other, std::span<const Touch> touches, float normalSign) {
+void ContactReporter::NoteFor(const Side& own, Collider& other, std::span<const Touch> touches,
+                              float normalSign) {
     if (!own.listener.GetComponent<IContactListener>()) return;
     Report pair{.listener = own.listener, .collision = {.collider = other}};
     if (own.collider.isTrigger || other.isTrigger) pair.overlapping = own.collider;
@@ -52,7 +54,8 @@ void ContactReporter::Deliver() {
             if (!isStillThere(report)) continue;
             Tell(report, &IContactListener::OnCollisionEnter, &IContactListener::OnTriggerEnter);
         }
-        if (isStillThere(report)) Tell(report, &IContactListener::OnCollisionStay, &IContactListener::OnTriggerStay);
+        if (isStillThere(report))
+            Tell(report, &IContactListener::OnCollisionStay, &IContactListener::OnTriggerStay);
         touching.push_back(std::move(report));
     }
     delivered_ = std::move(touching);

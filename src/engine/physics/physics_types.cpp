@@ -1,9 +1,9 @@
 #include "engine/physics/physics_types.h"
 
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/core/type_of.h"
 #include "engine/core/type_registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 
 namespace engine {
 

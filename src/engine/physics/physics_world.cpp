@@ -30,7 +30,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, std::uint32_t la
     std::optional<RaycastHit> nearest;
     for (Collider* collider : colliders_) {
         if ((layerMask >> collider->Object().layer & 1) == 0 || !collider->Place()) continue;
-        const auto hit = collider->shape_->Raycast(collider->pose_, unit, nearest ? nearest->distance : maxDistance);
+        const auto hit =
+            collider->shape_->Raycast(collider->pose_, unit, nearest ? nearest->distance : maxDistance);
         if (hit) nearest = RaycastHit{collider, unit.At(hit->distance), hit->normal, hit->distance};
     }
     return nearest;
@@ -39,7 +40,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, std::uint32_t la
 void PhysicsWorld::Add(RigidBody& body) {
     bodies_.push_back(&body);
     // Colliders that were there first look for their body again.
-    for (Collider* collider : body.Object().GetComponentsInChildren<Collider>()) collider->placedForVersion_.reset();
+    for (Collider* collider : body.Object().GetComponentsInChildren<Collider>())
+        collider->placedForVersion_.reset();
 }
 
 void PhysicsWorld::Step() {

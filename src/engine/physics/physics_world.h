@@ -26,7 +26,8 @@ public:
     Vec3 gravity{0, -9.8f, 0};
 
     /// The nearest collider or trigger whose object's layer has its bit set in `layerMask`.
-    std::optional<RaycastHit> Raycast(const Ray& ray, std::uint32_t layerMask = kAllLayers, float maxDistance = 1e6f);
+    std::optional<RaycastHit> Raycast(const Ray& ray, std::uint32_t layerMask = kAllLayers,
+                                      float maxDistance = 1e6f);
 
 private:
     friend class Collider;

@@ -73,7 +73,8 @@ private:
     /// The centre of mass from the transform's position, in its rotated but unscaled space.
     Vec3 pivot_;
 
-    DESCRIBE(RigidBody, (Component), mass, drag, angularDrag, useGravity, isKinematic, constraints, centerOfMass)
+    DESCRIBE(RigidBody, (Component), mass, drag, angularDrag, useGravity, isKinematic, constraints,
+             centerOfMass)
 };
 
 }  // namespace engine

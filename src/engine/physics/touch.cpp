@@ -96,7 +96,8 @@ void AddBoxPatch(Vec3 half, Polygon face, Touch& touch) {
 }
 
 /// Likewise a lying capsule rests on both its ends.
-void AddCapsuleEnds(const CollisionShape& capsule, const btConvexShape& piece, const Pose& piecePose, Touch& touch) {
+void AddCapsuleEnds(const CollisionShape& capsule, const btConvexShape& piece, const Pose& piecePose,
+                    Touch& touch) {
     const btSphereShape end(capsule.Convex().getMargin());
     for (const Vec3& center : {capsule.Extent(), -capsule.Extent()}) {
         const auto endTouch = ClosestTouch(end, center, piece, piecePose);
@@ -106,8 +107,8 @@ void AddCapsuleEnds(const CollisionShape& capsule, const btConvexShape& piece, c
 }
 
 /// Completes a touch with a flat `face` of the piece.
-void RestOnFace(const CollisionShape& mover, const btConvexShape& piece, const Pose& piecePose, const Polygon& face,
-                Touch& touch) {
+void RestOnFace(const CollisionShape& mover, const btConvexShape& piece, const Pose& piecePose,
+                const Polygon& face, Touch& touch) {
     if (Agree(touch.normal, touch.faceNormal)) touch.normal = touch.faceNormal;
     if (mover.GetKind() == CollisionShape::Kind::Box) {
         AddBoxPatch(mover.Extent(), face, touch);
@@ -116,7 +117,8 @@ void RestOnFace(const CollisionShape& mover, const btConvexShape& piece, const P
     }
 }
 
-void TouchConvex(const CollisionShape& mover, const CollisionShape& other, const Pose& otherPose, std::vector<Touch>& touches) {
+void TouchConvex(const CollisionShape& mover, const CollisionShape& other, const Pose& otherPose,
+                 std::vector<Touch>& touches) {
     auto touch = ClosestTouch(mover.Convex(), {}, other.Convex(), otherPose);
     if (!touch) return;
     if (other.GetKind() == CollisionShape::Kind::Box) {
@@ -151,7 +153,8 @@ std::optional<Touch> Resurface(const CollisionShape& mover, const Triangle& tria
     return Touch{.normal = normal, .points = {{exit, -reach - glm::length(exit)}}};
 }
 
-void TouchMesh(const CollisionShape& mover, const CollisionShape& mesh, const Pose& meshPose, std::vector<Touch>& touches) {
+void TouchMesh(const CollisionShape& mover, const CollisionShape& mesh, const Pose& meshPose,
+               std::vector<Touch>& touches) {
     const Bounds region = mover.BoundsAt(meshPose.Inverse());
     std::vector<Triangle> triangles;
     mesh.FindTriangles({region.min - kTouchDistance, region.max + kTouchDistance}, triangles);

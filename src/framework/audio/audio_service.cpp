@@ -68,13 +68,13 @@ void AudioService::StopAll() {
     StopAllPlayList();
 }
 
-void AudioService::PlayPlayList(const std::string& musicKey, bool random, float volumeScale, float fadeSeconds,
-                                float fadeProgressThreshold, bool persist) {
+void AudioService::PlayPlayList(const std::string& musicKey, bool random, float volumeScale,
+                                float fadeSeconds, float fadeProgressThreshold, bool persist) {
     LoadMusic(musicKey, {random, volumeScale, fadeSeconds, fadeProgressThreshold, persist});
 }
 
-void AudioService::PlayPlayList(std::shared_ptr<AudioClip> clip, bool random, float volumeScale, float fadeSeconds,
-                                float fadeProgressThreshold, bool persist) {
+void AudioService::PlayPlayList(std::shared_ptr<AudioClip> clip, bool random, float volumeScale,
+                                float fadeSeconds, float fadeProgressThreshold, bool persist) {
     StopPlayList(fadeSeconds);
     PlayMusic(std::move(clip), {random, volumeScale, fadeSeconds, fadeProgressThreshold, persist});
 }
@@ -182,8 +182,8 @@ engine::Task<> AudioService::LoadMusic(std::string key, MusicSettings settings) 
     const engine::Lifetime request = musicRequest_.Renew();
     const auto clip = co_await gameAssets_.LoadAssetAsync<AudioClip>(key);
     if (!request.IsAlive()) co_return;
-    PlayPlayList(clip, settings.random, settings.volumeScale, settings.fadeSeconds, settings.fadeProgressThreshold,
-                 settings.persist);
+    PlayPlayList(clip, settings.random, settings.volumeScale, settings.fadeSeconds,
+                 settings.fadeProgressThreshold, settings.persist);
 }
 
 engine::Task<> AudioService::PlayMusic(std::shared_ptr<AudioClip> clip, MusicSettings settings) {

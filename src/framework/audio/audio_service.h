@@ -25,8 +25,8 @@ public:
     /// Once, on the caller's own source.
     virtual void PlaySound(const std::string& key, engine::Handle<engine::AudioSource> sender) = 0;
     /// A key loops at most once at a time. Only a loop fades in.
-    virtual void PlaySound(const std::string& key, bool isLoop = false, float volumeScale = 1, float fadeSeconds = 1,
-                           bool isAverage = false) = 0;
+    virtual void PlaySound(const std::string& key, bool isLoop = false, float volumeScale = 1,
+                           float fadeSeconds = 1, bool isAverage = false) = 0;
     virtual engine::Handle<engine::AudioSource> GetLoopingSound(const std::string& key) const = 0;
     /// These stop a loop that is still loading, too.
     virtual void StopLoopingSound(const std::string& key) = 0;
@@ -35,11 +35,14 @@ public:
     virtual void StopAll() = 0;
 
     /// Loops the music in place of any other; of overlapping requests the latest wins. It starts when the old
-    /// music's fade is `fadeProgressThreshold` per cent through, and ends with the scene unless it is to `persist`.
+    /// music's fade is `fadeProgressThreshold` per cent through, and ends with the scene unless it is to
+    /// `persist`.
     virtual void PlayPlayList(const std::string& musicKey, bool random = false, float volumeScale = 1,
-                              float fadeSeconds = 1, float fadeProgressThreshold = 0, bool persist = false) = 0;
-    virtual void PlayPlayList(std::shared_ptr<engine::AudioClip> clip, bool random = false, float volumeScale = 1,
-                              float fadeSeconds = 1, float fadeProgressThreshold = 0, bool persist = false) = 0;
+                              float fadeSeconds = 1, float fadeProgressThreshold = 0,
+                              bool persist = false) = 0;
+    virtual void PlayPlayList(std::shared_ptr<engine::AudioClip> clip, bool random = false,
+                              float volumeScale = 1, float fadeSeconds = 1, float fadeProgressThreshold = 0,
+                              bool persist = false) = 0;
     virtual void StopPlayList(float fadeSeconds = 1) = 0;
 
     // Without music these do nothing, and the time is -1.
@@ -57,7 +60,10 @@ public:
 };
 
 /// Plays on pooled sources, at the volumes of the player's SoundSetting once the records are loaded.
-class AudioService : public IAudioService, public IInitializable, public engine::IDisposable, public engine::Owner {
+class AudioService : public IAudioService,
+                     public IInitializable,
+                     public engine::IDisposable,
+                     public engine::Owner {
 public:
     static constexpr const char* AudioSourceKey = "AudioSource";
 
@@ -70,7 +76,8 @@ public:
     void Dispose() final { compositeDisposable_.End(); }
 
     void PlaySound(const std::string& key, engine::Handle<engine::AudioSource> sender) override;
-    void PlaySound(const std::string& key, bool isLoop, float volumeScale, float fadeSeconds, bool isAverage) override;
+    void PlaySound(const std::string& key, bool isLoop, float volumeScale, float fadeSeconds,
+                   bool isAverage) override;
     engine::Handle<engine::AudioSource> GetLoopingSound(const std::string& key) const final;
     void StopLoopingSound(const std::string& key) final;
     void StopAllSound() final;
@@ -78,8 +85,8 @@ public:
 
     void PlayPlayList(const std::string& musicKey, bool random, float volumeScale, float fadeSeconds,
                       float fadeProgressThreshold, bool persist) override;
-    void PlayPlayList(std::shared_ptr<engine::AudioClip> clip, bool random, float volumeScale, float fadeSeconds,
-                      float fadeProgressThreshold, bool persist) override;
+    void PlayPlayList(std::shared_ptr<engine::AudioClip> clip, bool random, float volumeScale,
+                      float fadeSeconds, float fadeProgressThreshold, bool persist) override;
     void StopPlayList(float fadeSeconds) final;
     void SetPlayListTime(float seconds) final;
     float GetPlayListTime() const final;

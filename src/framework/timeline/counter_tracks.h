@@ -81,7 +81,8 @@ class UITextCounterTrack final : public engine::ClipTrack<UITextCounterClip, UIT
 };
 
 /// Bound to an object with a WorldText.
-class WorldTextCounterTrack final : public engine::ClipTrack<WorldTextCounterClip, WorldTextCounterMixerBehaviour> {
+class WorldTextCounterTrack final
+    : public engine::ClipTrack<WorldTextCounterClip, WorldTextCounterMixerBehaviour> {
     DESCRIBE(WorldTextCounterTrack, (ClipTrack))
 };
 

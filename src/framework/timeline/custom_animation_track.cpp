@@ -7,7 +7,8 @@ constexpr float kCrossFadeSeconds = 0.5f;
 
 }  // namespace
 
-void CustomAnimationMixerBehaviour::ProcessFrame(const engine::TimelineFrame& frame, std::span<Input> inputs) {
+void CustomAnimationMixerBehaviour::ProcessFrame(const engine::TimelineFrame& frame,
+                                                 std::span<Input> inputs) {
     auto* animation = frame.Bound<engine::Animation>();
     if (!animation) return;
     for (const Input& input : inputs) {

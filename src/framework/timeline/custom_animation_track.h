@@ -25,7 +25,8 @@ public:
 };
 
 /// Bound to an object with an Animation, which plays the state that the active clip names.
-class CustomAnimationTrack final : public engine::ClipTrack<CustomAnimationClip, CustomAnimationMixerBehaviour> {
+class CustomAnimationTrack final
+    : public engine::ClipTrack<CustomAnimationClip, CustomAnimationMixerBehaviour> {
     DESCRIBE(CustomAnimationTrack, (ClipTrack))
 };
 

@@ -18,8 +18,9 @@ struct EventMethod {
 
     template <class Class>
     EventMethod(std::string name, void (Class::*method)())
-        : name(std::move(name)),
-          call([method](engine::Component& target, const Argument&) { (dynamic_cast<Class&>(target).*method)(); }) {}
+        : name(std::move(name)), call([method](engine::Component& target, const Argument&) {
+              (dynamic_cast<Class&>(target).*method)();
+          }) {}
 
     template <class Class, class Declared>
     EventMethod(std::string name, void (Class::*method)(Declared)) : name(std::move(name)) {

@@ -37,7 +37,8 @@ std::unique_ptr<engine::TimelineBehaviour> TimeMachineClip::CreateBehaviour() co
     return behaviour;
 }
 
-void TimeMachineMixerBehaviour::ProcessFrame(const engine::TimelineFrame& /*frame*/, std::span<Input> inputs) {
+void TimeMachineMixerBehaviour::ProcessFrame(const engine::TimelineFrame& /*frame*/,
+                                             std::span<Input> inputs) {
     for (const Input& input : inputs) {
         auto& behaviour = static_cast<TimeMachineBehaviour&>(*input.behaviour);
         if (input.weight <= 0 || behaviour.clipExecuted || !behaviour.ConditionMet()) continue;
@@ -52,7 +53,8 @@ void TimeMachineMixerBehaviour::ProcessFrame(const engine::TimelineFrame& /*fram
 
 double TimeMachineMixerBehaviour::StartOfMarker(const std::string& label) const {
     const auto marker = markerClips.find(label);
-    if (marker == markerClips.end()) throw engine::NotFoundError("There is no marker \"{}\" to jump to", label);
+    if (marker == markerClips.end())
+        throw engine::NotFoundError("There is no marker \"{}\" to jump to", label);
     return marker->second;
 }
 

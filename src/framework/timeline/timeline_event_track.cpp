@@ -67,7 +67,8 @@ EventInvocationInfo TimelineEventBehaviour::Resolve() const {
 
 void TimelineEventBehaviour::Invoke(const EventMethod& method, engine::Component& target) const {
     if (IsMethodWithParam && std::ranges::count(EventInvocationInfo::SupportedTypes, method.parameter) == 0) {
-        engine::LogInfo(fmt::format("Could not parse argument value {} for method {}. Ignoring", ArgValue, method.name));
+        engine::LogInfo(
+            fmt::format("Could not parse argument value {} for method {}. Ignoring", ArgValue, method.name));
         return;
     }
     method.call(target, Read(ArgValue, method.parameter));

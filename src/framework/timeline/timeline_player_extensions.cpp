@@ -27,7 +27,8 @@ public:
 private:
     void OnStopped(TimelinePlayer& player) {
         // Taken out first: a listener that one of these adds waits for the next stop.
-        for (const auto& callback : std::exchange(onCompleteCallback_[player], {})) engine::LogFailureOf(callback);
+        for (const auto& callback : std::exchange(onCompleteCallback_[player], {}))
+            engine::LogFailureOf(callback);
     }
 
     std::unordered_map<engine::Handle<TimelinePlayer>, std::vector<engine::Callback<>>> onCompleteCallback_;
@@ -44,7 +45,8 @@ std::vector<TimelineTrack*> OutputsOf(TimelinePlayer& player) {
     return timeline ? timeline->OutputTracks() : std::vector<TimelineTrack*>();
 }
 
-ClipSearch FindClip(TimelinePlayer& player, std::optional<std::string_view> trackName, std::string_view clipName) {
+ClipSearch FindClip(TimelinePlayer& player, std::optional<std::string_view> trackName,
+                    std::string_view clipName) {
     ClipSearch search;
     for (TimelineTrack* track : OutputsOf(player)) {
         if (track->muted || (trackName && track->name != *trackName)) continue;
@@ -77,7 +79,8 @@ TimelinePlayerHelper& HelperOf(TimelinePlayer& player) {
             return *helper;
         }
     }
-    return player.Object().AddComponent<TimelinePlayerHelper>([&](auto& added) { added.timelinePlayer = player; });
+    return player.Object().AddComponent<TimelinePlayerHelper>(
+        [&](auto& added) { added.timelinePlayer = player; });
 }
 
 bool IsGiven(double time) {
@@ -171,7 +174,8 @@ void Play(TimelinePlayer& player, double startTime, double endTime, bool force, 
 
     // With the others gone, this callback is the first registered for as long as it stays.
     helper.AddOnUpdate({&player, [&player, &helper, endTime, pauseOrStop](double time) {
-                            // A range that reaches the timeline's end is over when the player has stopped by itself.
+                            // A range that reaches the timeline's end is over when the player has stopped by
+                            // itself.
                             if (time < endTime && player.GetState() != TimelinePlayer::State::Stopped) return;
                             helper.RemoveOnUpdate(helper.RegisteredActions().front());
                             pauseOrStop ? player.Pause() : player.Stop();
@@ -214,7 +218,8 @@ void JumpTo(TimelinePlayer& player, std::string_view markerTrackName, std::strin
 void JumpTo(TimelinePlayer& player, std::string_view markerClipName) {
     const ClipSearch search = FindClip(player, std::nullopt, markerClipName);
     if (search.matches > 1) {
-        LogWarning(fmt::format("There are multiple {} tracks & clips {} to jump to ???", search.matches, markerClipName));
+        LogWarning(fmt::format("There are multiple {} tracks & clips {} to jump to ???", search.matches,
+                               markerClipName));
     } else if (search.matches == 0) {
         LogWarning(fmt::format("Clip {} not found ???", markerClipName));
     }
@@ -228,7 +233,8 @@ void MuteTrack(TimelinePlayer& player, std::string_view trackName, bool mute) {
 }
 
 void MuteTrack(TimelinePlayer& player, int trackIndex, bool mute) {
-    if (trackIndex >= std::ssize(OutputsOf(player))) return LogError(fmt::format("Can't get track index {}", trackIndex));
+    if (trackIndex >= std::ssize(OutputsOf(player)))
+        return LogError(fmt::format("Can't get track index {}", trackIndex));
     TimelineTrack* track = GetOutputTrack(player, trackIndex);
     if (!track) return LogError(fmt::format("Can't find track {}", trackIndex));
     track->muted = mute;

@@ -32,7 +32,8 @@ template <class T>
 T* GetOutputTrack(TimelinePlayer& player, const auto& nameOrIndex) {
     TimelineTrack* track = GetOutputTrack(player, nameOrIndex);
     T* typed = dynamic_cast<T*>(track);
-    if (track && !typed) throw engine::InvalidOperationError("Track {} is no {}", track->name, engine::NameOf<T>());
+    if (track && !typed)
+        throw engine::InvalidOperationError("Track {} is no {}", track->name, engine::NameOf<T>());
     return typed;
 }
 
@@ -43,7 +44,8 @@ void Bind(TimelinePlayer& player, std::span<const int> indices, std::span<SceneO
 
 void Play(TimelinePlayer& player, double startTime, bool force = false);
 /// Pauses, or with `pauseOrStop` false stops, in the first frame at or past `endTime`.
-void Play(TimelinePlayer& player, double startTime, double endTime, bool force = false, bool pauseOrStop = true);
+void Play(TimelinePlayer& player, double startTime, double endTime, bool force = false,
+          bool pauseOrStop = true);
 /// Hands the player over to its helper, which moves it on at that speed for good. -1 leaves a time as it is;
 /// `endTime` is only stored.
 void PlayTimeScale(TimelinePlayer& player, float timeScale, double startTime = -1, double endTime = -1);

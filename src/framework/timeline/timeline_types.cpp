@@ -10,8 +10,8 @@
 namespace kivo {
 
 void RegisterTimelineTypes(engine::TypeRegistry& types) {
-    types.Add<UITextCounterTrack, WorldTextCounterTrack, SliderTrack, TimeScaleTrack, MarkerTrack, TimeMachineTrack,
-              CustomAnimationTrack, TimelineEventTrack, TimelinePlayerHelper>();
+    types.Add<UITextCounterTrack, WorldTextCounterTrack, SliderTrack, TimeScaleTrack, MarkerTrack,
+              TimeMachineTrack, CustomAnimationTrack, TimelineEventTrack, TimelinePlayerHelper>();
 }
 
 }  // namespace kivo

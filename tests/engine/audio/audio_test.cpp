@@ -12,7 +12,8 @@ namespace {
 using AudioTest = test::EngineTest;
 
 TEST_F(AudioTest, ASourceKeepsTimeByTheEngineAndHoldsWhilePaused) {
-    auto& source = Spawn(R"({"AudioSource": {"clip": "sfx_engine", "pitch": 0.5}})").RequireComponent<AudioSource>();
+    auto& source =
+        Spawn(R"({"AudioSource": {"clip": "sfx_engine", "pitch": 0.5}})").RequireComponent<AudioSource>();
     Time().scale = 0;
     source.Play();
     RunFor(1);
@@ -38,7 +39,8 @@ TEST_F(AudioTest, TheShippedLoopsHaveNoClickAtTheirSeam) {
     for (const char* key : {"BGM", "sfx_engine", "sfx_draw"}) {
         const std::vector<int16_t>& samples = Assets().Load<AudioClip>(key)->samples;
         int steepestNearby = 0;
-        for (size_t i = 1; i < 50; ++i) steepestNearby = std::max(steepestNearby, std::abs(samples[i] - samples[i - 1]));
+        for (size_t i = 1; i < 50; ++i)
+            steepestNearby = std::max(steepestNearby, std::abs(samples[i] - samples[i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), steepestNearby) << key;
     }
     EXPECT_GE(Assets().Load<AudioClip>("BGM")->Length(), 30);

@@ -110,11 +110,13 @@ TEST_F(PhysicsTest, ASunkenBodyDoesNotCatchOnASeamButAKerbStopsIt) {
 
 TEST_F(PhysicsTest, AFrozenBodyReportsWhatItsChildrenMeetAlongASpline) {
     SpawnNamed("Coin", R"({"position": [6, 6, 0], "SphereCollider": {"isTrigger": true}})");
-    SpawnNamed("Wall", R"({"MeshCollider": {"depth": 6, "outline": [[14, -5], [14, 20], [18, 20], [18, -5]]}})");
+    SpawnNamed("Wall",
+               R"({"MeshCollider": {"depth": 6, "outline": [[14, -5], [14, 20], [18, 20], [18, -5]]}})");
     SceneObject& car = Spawn(kCar);
     const auto& witness = car.AddComponent<Witness>();
     car.RequireComponent<RigidBody>().constraints = kFreezeAll;
-    car.RequireComponent<Spline>().SetPoints({{{0, 1, 0}}, {{2, 1, 0}}, {{6, 6, 0}}, {{10, 6, 0}}, {{13.9f, 6, 0}}});
+    car.RequireComponent<Spline>().SetPoints(
+        {{{0, 1, 0}}, {{2, 1, 0}}, {{6, 6, 0}}, {{10, 6, 0}}, {{13.9f, 6, 0}}});
     auto& head = car.GetTransform().Find("Head")->RequireComponent<SplinePositioner>();
     const auto fly = [&](float from, float to) {
         Await(TweenValue(&head, from, to, 1.5f, [&](float percent) { head.SetPercent(percent); }).ToTask());
@@ -129,7 +131,9 @@ TEST_F(PhysicsTest, AFrozenBodyReportsWhatItsChildrenMeetAlongASpline) {
         EXPECT_NEAR(contact.point.x, 14, 0.01f);
         EXPECT_NEAR(contact.normal.x, -1, 0.01f);
     }
-    const auto isDeadAhead = [](const ContactPoint& contact) { return glm::distance(contact.point, {14, 6, 0}) < 0.05f; };
+    const auto isDeadAhead = [](const ContactPoint& contact) {
+        return glm::distance(contact.point, {14, 6, 0}) < 0.05f;
+    };
     EXPECT_TRUE(std::ranges::any_of(witness.contacts, isDeadAhead));
 
     fly(1, 0.75f);
@@ -137,8 +141,10 @@ TEST_F(PhysicsTest, AFrozenBodyReportsWhatItsChildrenMeetAlongASpline) {
 }
 
 TEST_F(PhysicsTest, EveryShapeLandsFromAFastFallOrRisesFromBelowAndThenReportsEveryStep) {
-    SpawnNamed("Plank", R"({"MeshCollider": {"depth": 6, "outline": [[-5, 0], [5, 0], [5, -0.8], [-5, -0.8]]}})");
-    for (const std::string shape : {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {"axis": "X"})"}) {
+    SpawnNamed("Plank",
+               R"({"MeshCollider": {"depth": 6, "outline": [[-5, 0], [5, 0], [5, -0.8], [-5, -0.8]]}})");
+    for (const std::string shape :
+         {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {"axis": "X"})"}) {
         for (const auto [height, speed] : {std::pair(20.0f, -80.0f), std::pair(-0.1f, 0.0f)}) {
             SCOPED_TRACE(shape + std::to_string(height));
             SceneObject& object = Spawn(R"({"RigidBody": {}, )" + shape + "}");
@@ -162,7 +168,8 @@ TEST_F(PhysicsTest, FrictionDecidesWhetherABodyStaysOnASlope) {
     SceneObject& car = Spawn(kCar);
     car.GetTransform().SetPosition({25, 3.5f, 0});
     const auto slideWith = [&](const std::string& material) {
-        for (Collider* collider : car.GetComponentsInChildren<Collider>()) collider->material = Asset<PhysicsMaterial>(material);
+        for (Collider* collider : car.GetComponentsInChildren<Collider>())
+            collider->material = Asset<PhysicsMaterial>(material);
         RunFor(1);
         const Vec3 before = car.GetTransform().Position();
         RunFor(1);
@@ -199,7 +206,8 @@ TEST_F(PhysicsTest, TweenedBodiesHearEachOtherAndKinematicOnesOnlyTriggers) {
     Witness& ghost = spawn("Ghost", 20);
     ghost.RequireComponent<RigidBody>().isKinematic = true;
     SpawnNamed("Wall", R"({"position": [20, 0, 678], "BoxCollider": {}})");
-    SceneObject& zone = SpawnNamed("Zone", R"({"position": [20, 0, 678], "BoxCollider": {"isTrigger": true}})");
+    SceneObject& zone =
+        SpawnNamed("Zone", R"({"position": [20, 0, 678], "BoxCollider": {"isTrigger": true}})");
     RunFor(0.1);
     Destroy(zone);
     RunFor(0.1);
@@ -209,7 +217,8 @@ TEST_F(PhysicsTest, TweenedBodiesHearEachOtherAndKinematicOnesOnlyTriggers) {
 TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayers) {
     SpawnNamed("Slab", R"({"layer": 3, "position": [0, 0, 680],
               "MeshCollider": {"depth": 2, "outline": [[-9, -9], [9, -9], [9, 9], [-9, 9]]}})");
-    SpawnNamed("Pad", R"({"layer": 1, "position": [4, 0, 678], "scale": 2, "BoxCollider": {"isTrigger": true}})");
+    SpawnNamed("Pad",
+               R"({"layer": 1, "position": [4, 0, 678], "scale": 2, "BoxCollider": {"isTrigger": true}})");
     Spawn(R"({"layer": 2, "position": [0, 0, 670], "SphereCollider": {"radius": 6}})");
     const auto depthAt = [](float x, float reach = 1e6f) {
         const auto hit = Physics().Raycast({{x, 0, 0}, kForward}, 0b1010, reach);

@@ -23,7 +23,8 @@ protected:
     static IAudioService& Service() { return AudioService::Instance(); }
 
     int SourcesTaken() const {
-        return Get<ObjectPoolManager>().CountSpawned(engine::Assets().Load<engine::ObjectTemplate>("AudioSource"));
+        return Get<ObjectPoolManager>().CountSpawned(
+            engine::Assets().Load<engine::ObjectTemplate>("AudioSource"));
     }
 
     static std::vector<float> GainsOf(const std::string& key) {
@@ -56,7 +57,8 @@ TEST_F(AudioServiceTest, ARepeatedLoopWarnsAndTakesNoSecondSource) {
     RunFor(3);
     EXPECT_THAT(GainsOf("sfx_engine"), ElementsAre(1));
     EXPECT_EQ(SourcesTaken(), 1);
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre("You already played  looping - sfx_engine!!!!, do you want to play it again?"));
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre("You already played  looping - sfx_engine!!!!, do you want to play it again?"));
     Service().StopLoopingSound("sfx_engine");
     EXPECT_FALSE(Service().GetLoopingSound("sfx_engine"));
     EXPECT_EQ(SourcesTaken(), 0);

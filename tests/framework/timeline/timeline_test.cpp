@@ -1,4 +1,5 @@
 #include "engine/core/type_of.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
@@ -20,7 +21,8 @@ public:
     enum class Side { Left, Right };
 
     static EventMethods Attributes() {
-        return {{"Open", &Hatch::Open}, {"Swing", &Hatch::Swing}, {"Slam", &Hatch::Slam}, {"Aim", &Hatch::Aim}};
+        return {
+            {"Open", &Hatch::Open}, {"Swing", &Hatch::Swing}, {"Slam", &Hatch::Slam}, {"Aim", &Hatch::Aim}};
     }
 
     void Open(int width) { calls += fmt::format("Open({}) ", width); }
@@ -39,9 +41,7 @@ class CellarHatch final : public Hatch {
 
 class TimelineToolsTest : public test::FrameworkTest {
 protected:
-    TimelineToolsTest() {
-        engine::Types().Add<CellarHatch>();
-    }
+    TimelineToolsTest() { engine::Types().Add<CellarHatch>(); }
 
     /// A player of these tracks, with these components beside it.
     TimelinePlayer& Stage(const std::string& tracks, const std::string& components = "") {
@@ -99,7 +99,8 @@ TEST_F(TimelineToolsTest, AJumpTakesTheLastUnmutedMatch) {
     EXPECT_EQ(player.time, 1);
     JumpTo(player, "Halt");
     EXPECT_EQ(player.time, 0);
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre("There are multiple 2 tracks & clips to jump to ??", "Clip Halt not found ???"));
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre("There are multiple 2 tracks & clips to jump to ??", "Clip Halt not found ???"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("No track name Nowhere found !"));
 
     auto& twin = Spawn(R"({"TimelinePlayer": {"timeline": "Show1"}})").RequireComponent<TimelinePlayer>();
@@ -112,7 +113,8 @@ TEST_F(TimelineToolsTest, BadIndicesAndCliplessTracksAreReported) {
     MuteTrack(player, 1, true);
     SetSlider(player, "Bar", 0, 1);
     Bind(player, -1, &player.Object());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Can't find track -1", "Can't get track index 1", "Track Bar has no clip"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Can't find track -1", "Can't get track index 1", "Track Bar has no clip"));
     EXPECT_THAT(log.TakeInfos(), ElementsAre("Can't get output track at -1 since there are only 1 tracks"));
     EXPECT_THROW(SetUITextCounter(player, "Bar", 0, 1), engine::InvalidOperationError);
 }
@@ -137,7 +139,8 @@ TEST_F(TimelineToolsTest, CountersDriveTheirLabelsAndSlider) {
 }
 
 TEST_F(TimelineToolsTest, ATimeScaleClipLetsGoWhenItEndsOrIsPaused) {
-    TimelinePlayer& player = Stage(markers + R"(, {"$type": "TimeScaleTrack", "clips": [{"template": {"timeScale": 0.5}}]})");
+    TimelinePlayer& player =
+        Stage(markers + R"(, {"$type": "TimeScaleTrack", "clips": [{"template": {"timeScale": 0.5}}]})");
     player.Play();
     RunFor(1);
     player.Pause();
@@ -163,9 +166,10 @@ TEST_F(TimelineToolsTest, ATimeMachineLoopsBackToTheFirstMarkerOfItsLabel) {
 TEST_F(TimelineToolsTest, AnAnimationClipStartsItsStateOnce) {
     AddAsset("Rise.json", R"({"tracks": [
         {"$type": "KeyframeTrack", "target": ".", "property": "position", "keys": [[0, [0]], [4, [4]]]}]})");
-    TimelinePlayer& player = Stage(R"({"$type": "CustomAnimationTrack", "target": ".", "clips": [{"duration": 2,
+    TimelinePlayer& player =
+        Stage(R"({"$type": "CustomAnimationTrack", "target": ".", "clips": [{"duration": 2,
         "template": {"animationName": "Up", "startTime": 3, "speed": 2, "wrapMode": "PingPong", "crossFade": true}}]})",
-                                   R"("Animation": {"enabled": false, "states": [{"name": "Up", "timeline": "Rise"}]},)");
+              R"("Animation": {"enabled": false, "states": [{"name": "Up", "timeline": "Rise"}]},)");
     player.Play();
     RunFor(1.5);
     EXPECT_NEAR(player.GetTransform().Position().y, 2, 0.05f);
@@ -192,15 +196,17 @@ TEST_F(TimelineToolsTest, EventClipsCallMethodsByName) {
     for (const auto& [key, argument, calls, error] : cases) {
         SCOPED_TRACE(key);
         TimelinePlayer& player = Stage(
-            fmt::format(R"({{"$type": "TimelineEventTrack", "target": ".", "clips": [{{"start": 0.105, "duration": 0.001,
+            fmt::format(
+                R"({{"$type": "TimelineEventTrack", "target": ".", "clips": [{{"start": 0.105, "duration": 0.001,
                            "template": {{"HandlerKey": "{}", "IsMethodWithParam": {}, "ArgValue": "{}"}}}}]}})",
-                        key, argument.has_value(), argument.value_or("")),
+                key, argument.has_value(), argument.value_or("")),
             R"("CellarHatch": {},)");
         Reset2(player, 0.105);
         Play(player, 0.0);
         RunFor(0.5);
         EXPECT_EQ(player.RequireComponent<Hatch>().calls, calls);
-        EXPECT_THAT(fmt::to_string(fmt::join(log.TakeErrors(), "")), error.empty() ? testing::Matcher<std::string>("") : HasSubstr(error));
+        EXPECT_THAT(fmt::to_string(fmt::join(log.TakeErrors(), "")),
+                    error.empty() ? testing::Matcher<std::string>("") : HasSubstr(error));
     }
 }
 

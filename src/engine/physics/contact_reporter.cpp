@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
-#include "engine/physics/touch.h"
+#include "engine/physics/shape_touch.h"
 
 namespace engine {
 
@@ -12,12 +12,12 @@ bool ContactReporter::Report::IsSamePair(const Report& other) const {
            collision.collider == other.collision.collider;
 }
 
-void ContactReporter::Note(const Side& mover, const Side& other, std::span<const Touch> touches) {
+void ContactReporter::Note(const Side& mover, const Side& other, std::span<const ShapeTouch> touches) {
     NoteFor(mover, other.collider, touches, 1);
     NoteFor(other, mover.collider, touches, -1);
 }
 
-void ContactReporter::NoteFor(const Side& own, Collider& other, std::span<const Touch> touches,
+void ContactReporter::NoteFor(const Side& own, Collider& other, std::span<const ShapeTouch> touches,
                               float normalSign) {
     if (!own.listener.GetComponent<IContactListener>()) return;
     Report pair{.listener = own.listener, .collision = {.collider = other}};
@@ -25,7 +25,7 @@ void ContactReporter::NoteFor(const Side& own, Collider& other, std::span<const 
 
     auto report = std::ranges::find_if(noted_, [&](const Report& known) { return known.IsSamePair(pair); });
     if (report == noted_.end()) report = noted_.insert(report, std::move(pair));
-    for (const Touch& touch : touches) {
+    for (const ShapeTouch& touch : touches) {
         for (const auto& [position, gap] : touch.points) {
             // A touch's points lie on the collider that the mover has met.
             const Vec3 point = normalSign > 0 ? position : position + touch.normal * gap;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Touch;
+struct ShapeTouch;
 
 /// Turns what touches in each step into the enters, stays and exits of IContactListener.
 class ContactReporter {
@@ -19,7 +19,7 @@ public:
     };
 
     /// The normals of `touches` point towards `mover`.
-    void Note(const Side& mover, const Side& other, std::span<const Touch> touches);
+    void Note(const Side& mover, const Side& other, std::span<const ShapeTouch> touches);
     /// Reports what was noted since the last time.
     void Deliver();
 
@@ -34,7 +34,7 @@ private:
         bool IsSamePair(const Report& other) const;
     };
 
-    void NoteFor(const Side& own, Collider& other, std::span<const Touch> touches, float normalSign);
+    void NoteFor(const Side& own, Collider& other, std::span<const ShapeTouch> touches, float normalSign);
     static void Tell(const Report& report, void (IContactListener::*onCollision)(const Collision&),
                      void (IContactListener::*onTrigger)(Collider&));
 

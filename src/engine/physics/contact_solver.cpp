@@ -51,7 +51,7 @@ struct ContactSolver::Problem {
 ContactSolver::ContactSolver() : problem_(std::make_unique<Problem>()) {}
 ContactSolver::~ContactSolver() = default;
 
-void ContactSolver::Add(Motion& mover, Motion* other, const Touch& touch, float friction) {
+void ContactSolver::Add(Motion& mover, Motion* other, const ShapeTouch& touch, float friction) {
     const btRigidBody& a = problem_->BodyFor(&mover);
     const btRigidBody& b = problem_->BodyFor(other);
     for (size_t i = 0; i < touch.points.size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/physics/touch.h"
+#include "engine/physics/shape_touch.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ public:
     ~ContactSolver();
 
     /// `other` is null for something immovable. Both must stay where they are until Solve.
-    void Add(Motion& mover, Motion* other, const Touch& touch, float friction);
+    void Add(Motion& mover, Motion* other, const ShapeTouch& touch, float friction);
     void Solve(float seconds);
 
 private:

@@ -32,7 +32,7 @@ struct Encounter {
     size_t mover = 0;
     size_t other = 0;
     /// As last seen, and empty where a trigger is involved.
-    std::vector<Touch> touches;
+    std::vector<ShapeTouch> touches;
 };
 
 /// Moves bodies through a world of colliders; it knows nothing of scenes.
@@ -52,7 +52,7 @@ private:
 
     ContactSolver solver_;
     std::vector<Encounter> encounters_;
-    std::vector<Touch> touches_;
+    std::vector<ShapeTouch> touches_;
     /// For each touch, the index of the collider touched.
     std::vector<size_t> touched_;
 };

@@ -1,4 +1,4 @@
-#include "engine/physics/touch.h"
+#include "engine/physics/shape_touch.h"
 
 #include <algorithm>
 
@@ -45,8 +45,8 @@ Vec3 NearestToOrigin(const Triangle& triangle) {
 }
 
 /// The touch at the closest points, if they are close enough.
-std::optional<Touch> ClosestTouch(const btConvexShape& mover, Vec3 moverCenter, const btConvexShape& piece,
-                                  const Pose& piecePose) {
+std::optional<ShapeTouch> ClosestTouch(const btConvexShape& mover, Vec3 moverCenter,
+                                       const btConvexShape& piece, const Pose& piecePose) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector::ClosestPointInput input;
@@ -55,8 +55,8 @@ std::optional<Touch> ClosestTouch(const btConvexShape& mover, Vec3 moverCenter, 
     btPointCollector closest;
     btGjkPairDetector(&mover, &piece, &simplex, &depth).getClosestPoints(input, closest, nullptr);
     if (!closest.m_hasResult || closest.m_distance > kTouchDistance) return std::nullopt;
-    return Touch{.normal = FromBullet(closest.m_normalOnBInWorld),
-                 .points = {{FromBullet(closest.m_pointInWorld), closest.m_distance}}};
+    return ShapeTouch{.normal = FromBullet(closest.m_normalOnBInWorld),
+                      .points = {{FromBullet(closest.m_pointInWorld), closest.m_distance}}};
 }
 
 /// The part of `polygon` where `side` times the coordinate `axis` is at most `limit`.
@@ -75,7 +75,7 @@ Polygon Clip(const Polygon& polygon, int axis, float side, float limit) {
 }
 
 /// A box would rock on a single point, so it gets the whole patch of `face` that it covers.
-void AddBoxPatch(Vec3 half, Polygon face, Touch& touch) {
+void AddBoxPatch(Vec3 half, Polygon face, ShapeTouch& touch) {
     const int sole = MainAxis(touch.normal);
     Vec3 reach = half;
     reach[sole] += kTouchDistance;
@@ -97,7 +97,7 @@ void AddBoxPatch(Vec3 half, Polygon face, Touch& touch) {
 
 /// Likewise a lying capsule rests on both its ends.
 void AddCapsuleEnds(const CollisionShape& capsule, const btConvexShape& piece, const Pose& piecePose,
-                    Touch& touch) {
+                    ShapeTouch& touch) {
     const btSphereShape end(capsule.Convex().getMargin());
     for (const Vec3& center : {capsule.Extent(), -capsule.Extent()}) {
         const auto endTouch = ClosestTouch(end, center, piece, piecePose);
@@ -108,7 +108,7 @@ void AddCapsuleEnds(const CollisionShape& capsule, const btConvexShape& piece, c
 
 /// Completes a touch with a flat `face` of the piece.
 void RestOnFace(const CollisionShape& mover, const btConvexShape& piece, const Pose& piecePose,
-                const Polygon& face, Touch& touch) {
+                const Polygon& face, ShapeTouch& touch) {
     if (Agree(touch.normal, touch.faceNormal)) touch.normal = touch.faceNormal;
     if (mover.GetKind() == CollisionShape::Kind::Box) {
         AddBoxPatch(mover.Extent(), face, touch);
@@ -118,7 +118,7 @@ void RestOnFace(const CollisionShape& mover, const btConvexShape& piece, const P
 }
 
 void TouchConvex(const CollisionShape& mover, const CollisionShape& other, const Pose& otherPose,
-                 std::vector<Touch>& touches) {
+                 std::vector<ShapeTouch>& touches) {
     auto touch = ClosestTouch(mover.Convex(), {}, other.Convex(), otherPose);
     if (!touch) return;
     if (other.GetKind() == CollisionShape::Kind::Box) {
@@ -143,24 +143,24 @@ void TouchConvex(const CollisionShape& mover, const CollisionShape& other, const
 }
 
 /// For a shape whose centre has sunk into a solid: the way out through `triangle`.
-std::optional<Touch> Resurface(const CollisionShape& mover, const Triangle& triangle) {
+std::optional<ShapeTouch> Resurface(const CollisionShape& mover, const Triangle& triangle) {
     const Vec3 normal = NormalOf(triangle);
     const Vec3 exit = NearestToOrigin(triangle);
     const float reach =
         -glm::dot(normal, FromBullet(mover.Convex().localGetSupportingVertex(ToBullet(-normal))));
     const bool isStraightAbove = glm::dot(exit, normal) >= kSameDirection * glm::length(exit);
     if (!isStraightAbove || glm::length(exit) > reach) return std::nullopt;
-    return Touch{.normal = normal, .points = {{exit, -reach - glm::length(exit)}}};
+    return ShapeTouch{.normal = normal, .points = {{exit, -reach - glm::length(exit)}}};
 }
 
 void TouchMesh(const CollisionShape& mover, const CollisionShape& mesh, const Pose& meshPose,
-               std::vector<Touch>& touches) {
+               std::vector<ShapeTouch>& touches) {
     const Bounds region = mover.BoundsAt(meshPose.Inverse());
     std::vector<Triangle> triangles;
     mesh.FindTriangles({region.min - kTouchDistance, region.max + kTouchDistance}, triangles);
 
     const size_t before = touches.size();
-    std::optional<Touch> wayOut;
+    std::optional<ShapeTouch> wayOut;
     for (Triangle& triangle : triangles) {
         for (Vec3& corner : triangle) corner = meshPose.Apply(corner);
         const Vec3 normal = NormalOf(triangle);
@@ -183,18 +183,18 @@ void TouchMesh(const CollisionShape& mover, const CollisionShape& mesh, const Po
     if (wayOut && touches.size() == before) touches.push_back(*wayOut);
 }
 
-bool IsBelow(Vec3 point, const Touch& surface) {
+bool IsBelow(Vec3 point, const ShapeTouch& surface) {
     return glm::dot(point - surface.points.front().position, surface.normal) <= kTouchDistance;
 }
 
-bool LiesBelow(const Touch& piece, const Touch& surface) {
+bool LiesBelow(const ShapeTouch& piece, const ShapeTouch& surface) {
     return !piece.corners.empty() &&
            std::ranges::all_of(piece.corners, [&](Vec3 corner) { return IsBelow(corner, surface); });
 }
 
 }  // namespace
 
-void FindTouches(const PlacedShape& mover, const PlacedShape& other, std::vector<Touch>& touches) {
+void FindTouches(const PlacedShape& mover, const PlacedShape& other, std::vector<ShapeTouch>& touches) {
     const size_t first = touches.size();
     const Pose otherPose{mover.pose.Unapply(other.pose.position),
                          glm::conjugate(mover.pose.rotation) * other.pose.rotation};
@@ -204,18 +204,18 @@ void FindTouches(const PlacedShape& mover, const PlacedShape& other, std::vector
         TouchConvex(mover.shape, other.shape, otherPose, touches);
     }
 
-    for (Touch& touch : std::span(touches).subspan(first)) {
+    for (ShapeTouch& touch : std::span(touches).subspan(first)) {
         touch.normal = mover.pose.rotation * touch.normal;
         touch.faceNormal = mover.pose.rotation * touch.faceNormal;
-        for (Touch::Point& point : touch.points) point.position = mover.pose.Apply(point.position);
+        for (ShapeTouch::Point& point : touch.points) point.position = mover.pose.Apply(point.position);
         for (Vec3& corner : touch.corners) corner = mover.pose.Apply(corner);
     }
 }
 
-void SmoothSeams(std::span<Touch> touches) {
-    for (const Touch& floor : touches) {
+void SmoothSeams(std::span<ShapeTouch> touches) {
+    for (const ShapeTouch& floor : touches) {
         if (floor.isBuried || !Agree(floor.normal, floor.faceNormal)) continue;
-        for (Touch& next : touches) {
+        for (ShapeTouch& next : touches) {
             if (next.isBuried || next.corners.empty() || Agree(next.normal, floor.normal)) continue;
             if (LiesBelow(next, floor)) {
                 // Two faces that each lie below the other form a ridge, and both are real.

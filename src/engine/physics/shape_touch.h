@@ -14,7 +14,7 @@ namespace engine {
 inline constexpr float kTouchDistance = 0.02f;
 
 /// A convex shape touching one convex piece of another: a box, a round shape, or one triangle of a mesh.
-struct Touch {
+struct ShapeTouch {
     struct Point {
         /// On the piece's surface, in world space.
         Vec3 position;
@@ -40,10 +40,10 @@ struct PlacedShape {
 };
 
 /// Appends every touch of the convex `mover` with `other`.
-void FindTouches(const PlacedShape& mover, const PlacedShape& other, std::vector<Touch>& touches);
+void FindTouches(const PlacedShape& mover, const PlacedShape& other, std::vector<ShapeTouch>& touches);
 
 /// Takes the snags out of one shape's touches. Where two pieces of ground meet, a shape that slides over the
 /// first would catch on the edge of the second, although nothing sticks out.
-void SmoothSeams(std::span<Touch> touches);
+void SmoothSeams(std::span<ShapeTouch> touches);
 
 }  // namespace engine

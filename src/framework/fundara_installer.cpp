@@ -12,6 +12,8 @@
 #include "framework/logging/log_service.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/pool/startup_pool.h"
+#include "framework/screens/load_image_helper.h"
+#include "framework/screens/screen_manager_installer.h"
 #include "framework/signals/signal_bus_installer.h"
 #include "framework/tables/blueprints_installer.h"
 #include "framework/timeline/timeline_types.h"
@@ -24,6 +26,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<SceneScope, DetectRotateOrientation, SoundSetting, ObjectPool, StartupPool>();
     RegisterBlueprintTypes(types);
     RegisterTimelineTypes(types);
+    RegisterScreenTypes(types);
 }
 
 void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine::Transform& root) {
@@ -31,17 +34,16 @@ void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine
     builder.Register<ContainerAdapter>(engine::Lifespan::Scoped).AsImplementedInterfaces();
     SignalBusInstaller::RegisterSignalBus(builder);
     BlueprintsInstaller::RegisterBlueprints(builder);
-
+    ScreenManagerInstaller::RegisterScreenManager(builder);
     ApplicationServicesInstaller::RegisterApplicationServices(builder, root);
-
+    GameQueueActionInstaller::RegisterGameQueueActionService(builder);
     builder.RegisterInstance(RequireResource<KivoConfig>(KivoConfig::kResourcePath));
     builder.Register<GameAssets>().AsImplementedInterfaces();
     builder.Register<ObjectPoolManager>();
     builder.Register<AudioService>().AsImplementedInterfaces();
-
     builder.Register<LogService>().AsImplementedInterfaces();
     builder.Register<HandleLocalUserDataServices>().AsImplementedInterfaces();
-
+    builder.Register<LoadImageHelper>();
     SignalBusInstaller::DeclareSignal<UserDataLoadedSignal>(builder);
 }
 

@@ -1,12 +1,24 @@
 #include "framework/screens/base_view.h"
 
+#include <ranges>
+
 #include "engine/core/console.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/scene/scene_extensions.h"
 #include "framework/screens/ui_screen_transition.h"
 
 namespace kivo {
+namespace {
+
+/// Transitions fade the first group. With one of its own, a view that is hidden mid-intro stays hidden.
+engine::CanvasGroup& LastCanvasGroup(engine::SceneObject& object) {
+    for (const auto& component : object.Components() | std::views::reverse) {
+        if (auto* group = dynamic_cast<engine::CanvasGroup*>(component.get())) return *group;
+    }
+    return object.AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
 
 engine::RectTransform& BaseView::GetRectTransform() const {
     return engine::RectOf(*this);
@@ -35,7 +47,7 @@ void BaseView::UpdateAlpha(float value) {
 }
 
 void BaseView::OnCreate() {
-    if (!viewRoot_) viewRoot_ = GetOrAddComponent<engine::CanvasGroup>(Object());
+    if (!viewRoot_) viewRoot_ = LastCanvasGroup(Object());
     if (!screenTransition_) screenTransition_ = GetComponent<UIScreenTransition>();
     if (!screenTransition_) {
         engine::LogError("Can not find UIScreenTransition component in " + Object().name + " screen");

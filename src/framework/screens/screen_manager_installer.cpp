@@ -7,6 +7,7 @@
 #include "framework/screens/scene_director.h"
 #include "framework/screens/ui_screen_transition.h"
 #include "framework/signals/signal_bus_installer.h"
+#include "framework/time/auto_cooldown_timer.h"
 
 namespace kivo {
 
@@ -21,6 +22,7 @@ void ScreenManagerInstaller::RegisterScreenManager(engine::ContainerBuilder& bui
                                       ScreenShowSignal, ScreenHideSignal, ManualInitScreenSignal,
                                       ScreenSelfDestroyedSignal, PopupShowedSignal, PopupHiddenSignal,
                                       PopupBlurBgShowedSignal>(builder);
+    builder.Register<AutoCooldownTimer>(engine::Lifespan::Transient);
 }
 
 void GameQueueActionInstaller::RegisterGameQueueActionService(engine::ContainerBuilder& builder) {

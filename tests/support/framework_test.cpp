@@ -41,7 +41,8 @@ void FrameworkTest::StartFramework(const Configure& more) {
 }
 
 void FrameworkTest::ChangeScene(const Configure& configure) {
-    engine::GetWorld().LoadSceneNow(*engine::ObjectTemplate::FromText(R"({"children": [{"include": "UiRootCanvas"}]})", "TestScene"));
+    engine::GetWorld().LoadSceneNow(
+        *engine::ObjectTemplate::FromText(R"({"children": [{"include": "UiRootCanvas"}]})", "TestScene"));
     scene_ = AddScope<kivo::SceneScope>(engine::CreateObject("Scope"), configure);
 }
 

@@ -15,7 +15,8 @@ constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
 
-LoadImageHelper::LoadImageHelper(IGameAssets& gameAssets, ILogService& logger, ObjectPoolManager& objectPoolManager)
+LoadImageHelper::LoadImageHelper(IGameAssets& gameAssets, ILogService& logger,
+                                 ObjectPoolManager& objectPoolManager)
     : gameAssets_(gameAssets), logger_(logger), objectPoolManager_(objectPoolManager) {}
 
 LoadImageHelper::SpriteTask LoadImageHelper::LoadLocalSprite(std::string key) {
@@ -25,12 +26,14 @@ LoadImageHelper::SpriteTask LoadImageHelper::LoadLocalSprite(std::string key) {
     co_return co_await gameAssets_.LoadAssetAsync<engine::Sprite>(kFallbackSprite);
 }
 
-engine::Task<> LoadImageHelper::LoadLocalSpriteToUIImage(engine::Handle<engine::Image> image, std::string key) {
+engine::Task<> LoadImageHelper::LoadLocalSpriteToUIImage(engine::Handle<engine::Image> image,
+                                                         std::string key) {
     auto sprite = co_await LoadLocalSprite(std::move(key));
     if (image) image->sprite = std::move(sprite);
 }
 
-engine::Task<> LoadImageHelper::LoadSpriteFromUrl(engine::Handle<engine::Image> imageComponent, std::string url,
+engine::Task<> LoadImageHelper::LoadSpriteFromUrl(engine::Handle<engine::Image> imageComponent,
+                                                  std::string url,
                                                   engine::Callback<engine::Image&> onLoadingIconLoaded) {
     const bool isFirstToAsk = !spriteCache_.contains(url) && !downloadingOperation_.contains(url);
     const SpriteTask download = LoadSpriteFromUrl(url);

@@ -33,7 +33,8 @@ engine::Task<> SceneDirector::LoadSingleSceneBySceneManagerAsync(std::string sce
     FinishLoad(lastScene, sceneName);
 }
 
-engine::Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesScene, std::vector<std::string> sceneNames) {
+engine::Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesScene,
+                                                     std::vector<std::string> sceneNames) {
     const std::string lastScene = BeginLoad(activesScene);
     std::vector<engine::Task<>> loads;
     for (const std::string& name : sceneNames) {

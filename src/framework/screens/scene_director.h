@@ -16,18 +16,20 @@ class SceneDirector final : public engine::Owner {
 public:
     using SceneTask = engine::Task<std::shared_ptr<SceneInstance>>;
 
-    SceneDirector(SignalBus& signalBus, IGameAssets& gameAssets) : signalBus_(signalBus), gameAssets_(gameAssets) {}
+    SceneDirector(SignalBus& signalBus, IGameAssets& gameAssets)
+        : signalBus_(signalBus), gameAssets_(gameAssets) {}
 
     /// The scene being loaded or shown; empty at first. Other scene loaders assign to it too.
     static std::string& CurrentSceneName();
 
-    SceneTask LoadSingleSceneAsync(std::string sceneName, engine::SceneLoadMode loadMode = engine::SceneLoadMode::Single,
+    SceneTask LoadSingleSceneAsync(std::string sceneName,
+                                   engine::SceneLoadMode loadMode = engine::SceneLoadMode::Single,
                                    bool activeOnLoad = true) {
         return LoadSingleSceneByAddressableAsync(std::move(sceneName), loadMode, activeOnLoad);
     }
-    SceneTask LoadSingleSceneByAddressableAsync(std::string sceneName,
-                                                engine::SceneLoadMode loadMode = engine::SceneLoadMode::Single,
-                                                bool activeOnLoad = true);
+    SceneTask LoadSingleSceneByAddressableAsync(
+        std::string sceneName, engine::SceneLoadMode loadMode = engine::SceneLoadMode::Single,
+        bool activeOnLoad = true);
     /// Goes to the engine directly, past the asset library.
     engine::Task<> LoadSingleSceneBySceneManagerAsync(std::string sceneName);
     /// The first scene replaces all loaded ones and the others join it.

@@ -18,7 +18,8 @@ const std::string& ViewKeyOf(const IScreenPresenter& presenter) {
     const engine::Type& type = ClassOf(presenter);
     // A class's own list holds the nearest declaration, whichever of the two kinds it is.
     for (const std::any& marker : type.attributes) {
-        if (const auto* info = std::any_cast<ScreenInfoAttribute>(&marker)) return info->AddressableScreenPath;
+        if (const auto* info = std::any_cast<ScreenInfoAttribute>(&marker))
+            return info->AddressableScreenPath;
         if (const auto* info = std::any_cast<PopupInfoAttribute>(&marker)) return info->AddressableScreenPath;
     }
     throw engine::InvalidOperationError("{} has no ScreenInfoAttribute", type.Name());
@@ -64,17 +65,20 @@ engine::Task<ScreenPresenterPtr> ScreenManager::GetScreen(const engine::Type& pr
     if (!typeToPendingScreen_[presenterType.id].IsDone()) return typeToPendingScreen_[presenterType.id];
 
     const auto presenter = GetCurrentContainer().Instantiate(presenterType).As<IScreenPresenter>();
-    if (!presenter) throw engine::ArgumentError("{} is not described as a screen presenter", presenterType.Name());
+    if (!presenter)
+        throw engine::ArgumentError("{} is not described as a screen presenter", presenterType.Name());
     const auto creation = Create(creations_.Get(), presenter->GetLifetime(), presenter);
     if (!creation.IsDone()) typeToPendingScreen_[presenterType.id] = creation;
     return creation;
 }
 
-engine::Task<ScreenPresenterPtr> ScreenManager::Create(engine::Lifetime, engine::Lifetime, ScreenPresenterPtr presenter) {
+engine::Task<ScreenPresenterPtr> ScreenManager::Create(engine::Lifetime, engine::Lifetime,
+                                                       ScreenPresenterPtr presenter) {
     const std::string& key = ViewKeyOf(*presenter);
     const auto loading = gameAssets_.LoadAssetAsync<engine::ObjectTemplate>(key);
     // The library keeps a failed load on file, which would fail every later request too.
-    if (co_await AnyAssetHandle(loading).ToTask().Ended() == engine::TaskStatus::Failed) gameAssets_.ReleaseAsset(key);
+    if (co_await AnyAssetHandle(loading).ToTask().Ended() == engine::TaskStatus::Failed)
+        gameAssets_.ReleaseAsset(key);
     const auto viewTemplate = co_await loading;
 
     const engine::TypeId type = ClassOf(*presenter).id;
@@ -93,7 +97,8 @@ engine::Task<ScreenPresenterPtr> ScreenManager::Create(engine::Lifetime, engine:
 }
 
 engine::Task<> ScreenManager::CloseCurrentScreen() {
-    return activeScreens_.empty() ? engine::Task<>() : ScreenPresenterPtr(activeScreens_.back())->CloseViewAsync();
+    return activeScreens_.empty() ? engine::Task<>()
+                                  : ScreenPresenterPtr(activeScreens_.back())->CloseViewAsync();
 }
 
 engine::Task<> ScreenManager::CloseAllLastOverlayScreenAsync() {

@@ -71,7 +71,10 @@ private:
     static bool Exists(const IScreenPresenter* presenter, engine::TypeId type);
 };
 
-class ScreenManager final : public IScreenManager, public ITickable, public IInitializable, public engine::IDisposable {
+class ScreenManager final : public IScreenManager,
+                            public ITickable,
+                            public IInitializable,
+                            public engine::IDisposable {
 public:
     ScreenManager(SignalBus& signalBus, ILogService& logger, IGameAssets& gameAssets);
 
@@ -91,7 +94,8 @@ public:
     void EnableBackToClose(bool enable) { enableBackToClose_ = enable; }
 
 private:
-    engine::Task<ScreenPresenterPtr> Create(engine::Lifetime scene, engine::Lifetime scope, ScreenPresenterPtr presenter);
+    engine::Task<ScreenPresenterPtr> Create(engine::Lifetime scene, engine::Lifetime scope,
+                                            ScreenPresenterPtr presenter);
     void OnShowScreen(const ScreenShowSignal& signal);
     void OnCloseScreen(const ScreenCloseSignal& signal);
     void OnManualInitScreen(const ManualInitScreenSignal& signal);

@@ -18,10 +18,10 @@ void RegisterScreenTypes(engine::TypeRegistry& types) {
 void ScreenManagerInstaller::RegisterScreenManager(engine::ContainerBuilder& builder) {
     builder.Register<SceneDirector>();
     builder.Register<ScreenManager>().AsImplementedInterfaces();
-    SignalBusInstaller::DeclareSignal<StartLoadingNewSceneSignal, FinishLoadingNewSceneSignal, ScreenCloseSignal,
-                                      ScreenShowSignal, ScreenHideSignal, ManualInitScreenSignal,
-                                      ScreenSelfDestroyedSignal, PopupShowedSignal, PopupHiddenSignal,
-                                      PopupBlurBgShowedSignal>(builder);
+    SignalBusInstaller::DeclareSignal<StartLoadingNewSceneSignal, FinishLoadingNewSceneSignal,
+                                      ScreenCloseSignal, ScreenShowSignal, ScreenHideSignal,
+                                      ManualInitScreenSignal, ScreenSelfDestroyedSignal, PopupShowedSignal,
+                                      PopupHiddenSignal, PopupBlurBgShowedSignal>(builder);
     builder.Register<AutoCooldownTimer>(engine::Lifespan::Transient);
 }
 
@@ -30,10 +30,12 @@ void GameQueueActionInstaller::RegisterGameQueueActionService(engine::ContainerB
     builder.Register<GameQueueActionContext>();
 }
 
-void InitScreenManually(engine::ContainerBuilder& builder, const engine::Type& presenterType, bool autoBindData) {
+void InitScreenManually(engine::ContainerBuilder& builder, const engine::Type& presenterType,
+                        bool autoBindData) {
     builder.RegisterBuildCallback([&presenterType, autoBindData](engine::Container& container) {
         auto& signalBus = container.Resolve<SignalBus>();
-        signalBus.Fire(ManualInitScreenSignal{container.Instantiate(presenterType).As<IScreenPresenter>(), autoBindData});
+        signalBus.Fire(ManualInitScreenSignal{container.Instantiate(presenterType).As<IScreenPresenter>(),
+                                              autoBindData});
     });
 }
 

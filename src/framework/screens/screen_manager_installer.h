@@ -16,7 +16,8 @@ struct GameQueueActionInstaller {
 };
 
 /// Once the scope is built, makes the presenter and joins it to the view of its key under the show root.
-void InitScreenManually(engine::ContainerBuilder& builder, const engine::Type& presenterType, bool autoBindData);
+void InitScreenManually(engine::ContainerBuilder& builder, const engine::Type& presenterType,
+                        bool autoBindData);
 
 template <class TPresenter>
 void InitScreenManually(engine::ContainerBuilder& builder, bool autoBindData = false) {

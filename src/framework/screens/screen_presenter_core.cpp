@@ -18,7 +18,8 @@ void ScreenPresenterCore::SetView(IUIView& viewInstance) {
 engine::Task<> ScreenPresenterCore::Attach(IUIView* viewInstance) {
     auto* view = dynamic_cast<BaseView*>(viewInstance);
     if (!view || !Accepts(*view)) {
-        throw engine::ArgumentError("{} is not a {}", engine::ShortName(typeid(*viewInstance)), ViewTypeName());
+        throw engine::ArgumentError("{} is not a {}", engine::ShortName(typeid(*viewInstance)),
+                                    ViewTypeName());
     }
     view_ = view;
     view->KeepAlive(shared_from_this());

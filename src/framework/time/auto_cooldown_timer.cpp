@@ -24,7 +24,8 @@ AutoCooldownTimer::AutoCooldownTimer(SignalBus& signalBus) {
     signalBus.Subscribe<UpdateTimeAfterFocusSignal>({this, &AutoCooldownTimer::OnUpdateTimeAfterFocus});
 }
 
-engine::IDisposable& AutoCooldownTimer::CountDown(std::int64_t cooldownTime, engine::Callback<std::int64_t> onEveryCycle,
+engine::IDisposable& AutoCooldownTimer::CountDown(std::int64_t cooldownTime,
+                                                  engine::Callback<std::int64_t> onEveryCycle,
                                                   engine::Callback<> onComplete) {
     currentCooldownTime_ = cooldownTime;
     onEveryCycle_ = std::move(onEveryCycle);
@@ -43,7 +44,8 @@ engine::Task<> AutoCooldownTimer::Tick(engine::Lifetime counting) {
     int period = GetCycleByTime(currentCooldownTime_);
     // Against fixed deadlines, so that the frames' rounding does not add up.
     for (double due = engine::Time().Seconds(engine::TimeBase::Unscaled) + period;; due += period) {
-        co_await engine::Delay(due - engine::Time().Seconds(engine::TimeBase::Unscaled), engine::TimeBase::Unscaled);
+        co_await engine::Delay(due - engine::Time().Seconds(engine::TimeBase::Unscaled),
+                               engine::TimeBase::Unscaled);
         onEveryCycle_(currentCooldownTime_);
         if (!counting.IsAlive()) co_return;
         if (currentCooldownTime_ <= 0) co_return Finish();

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/container/entry_points.h"
-#include "engine/core/describe.h"
 #include "engine/core/callback.h"
+#include "engine/core/describe.h"
 #include "engine/core/task.h"
 
 namespace kivo {
@@ -12,8 +12,9 @@ namespace kivo {
 class SignalBus;
 struct UpdateTimeAfterFocusSignal;
 
-/// Counts seconds down, ticking by the day, hour, minute or second according to how many are left, and catches
-/// up after a pause. Each tick reports the value before it is lowered, so it completes a tick after zero.
+/// Counts seconds down, ticking by the day, hour, minute or second according to how many are left, and
+/// catches up after a pause. Each tick reports the value before it is lowered, so it completes a tick after
+/// zero.
 class AutoCooldownTimer final : public engine::IDisposable, public engine::Owner {
 public:
     static constexpr int MIN_DAYS = 30;

@@ -115,7 +115,7 @@ TEST_F(Injection, InstantiateMixesExtrasWithServicesAndEndsWithTheScope) {
     EXPECT_NE(dynamic_cast<LoudGreeter*>(&guest->greeter), nullptr);
     EXPECT_EQ(container->TryResolve<LoudGreeter>(), nullptr);
     EXPECT_EQ(guest->number, 7);
-    EXPECT_EQ(guest->tickables.size(), 1u);
+    EXPECT_EQ(guest->tickables.back().get(), &Get<ITickable>());
     EXPECT_EQ(&*guest->logService, &Get<ILogService>());
     EXPECT_NE(container.get(), &Project().Resolve<IDependencyContainer>());
 

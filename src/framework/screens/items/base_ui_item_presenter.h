@@ -45,7 +45,8 @@ public:
         view_->GetTransform().SetPosition(worldPosition);
     }
     void SetView(const engine::ObjectTemplate& templateView, engine::Transform* parent) {
-        if (!view_) SetView(engine::Instantiate(templateView, {.parent = parent}).template RequireComponent<TView>());
+        if (!view_)
+            SetView(engine::Instantiate(templateView, {.parent = parent}).template RequireComponent<TView>());
     }
 
     void SetActiveView(bool value) override {

@@ -16,7 +16,8 @@ public:
     using PresenterPtr = std::shared_ptr<TPresenter>;
 
     /// Disposes the view's presenter, or makes one of class `type`, and binds it to the row.
-    void Bind(const engine::SceneObject& root, int index, std::shared_ptr<TModel> model, const engine::Type& type) {
+    void Bind(const engine::SceneObject& root, int index, std::shared_ptr<TModel> model,
+              const engine::Type& type) {
         TView* view = root.GetComponentInChildren<TView>();
         if (!view) throw engine::NotFoundError("{} has no {}", root.name, engine::NameOf<TView>());
 
@@ -31,7 +32,8 @@ public:
             presenter = row->presenter;
             presenter->Dispose();
         }
-        if (forgetsOldIndices) std::erase_if(byIndex_, [&](const auto& entry) { return entry.second == presenter; });
+        if (forgetsOldIndices)
+            std::erase_if(byIndex_, [&](const auto& entry) { return entry.second == presenter; });
         byIndex_[index] = presenter;
         presenter->BindData(std::move(model));
     }

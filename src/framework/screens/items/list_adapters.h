@@ -10,7 +10,8 @@
 #include "framework/screens/items/base_ui_item_presenter.h"
 #include "framework/screens/items/item_presenters.h"
 
-// An adapter is a recycling view whose rows are driven by item presenters. A concrete one only names its types:
+// An adapter is a recycling view whose rows are driven by item presenters. A concrete one only names its
+// types:
 //
 //     class LevelGridAdapter final : public kivo::BasicGridAdapter<LevelData, LevelView, LevelPresenter> {
 //         DESCRIBE(LevelGridAdapter, (BasicGridAdapter))
@@ -121,7 +122,8 @@ private:
     const engine::Type& PresenterTypeOf(const TModel& model) const final { return model.PresenterType(); }
 
     engine::SceneObject& CreateItemView(int itemIndex) final {
-        engine::SceneObject& view = engine::Instantiate(TemplateOf(itemIndex), {.parent = &this->GetTransform()});
+        engine::SceneObject& view =
+            engine::Instantiate(TemplateOf(itemIndex), {.parent = &this->GetTransform()});
         presenterTypes_[view] = &this->Models()[itemIndex]->PresenterType();
         return view;
     }
@@ -140,7 +142,8 @@ private:
 
     void OnFilled() final {
         if (!templateControlsDefaultItemSize) return;
-        for (int i = 0; i < this->ItemCount(); ++i) this->SetItemSize(i, engine::RectOf(TemplateOf(i)).Size().y);
+        for (int i = 0; i < this->ItemCount(); ++i)
+            this->SetItemSize(i, engine::RectOf(TemplateOf(i)).Size().y);
     }
 
     std::unordered_map<engine::Handle<engine::SceneObject>, const engine::Type*> presenterTypes_;

@@ -34,14 +34,16 @@ public:
     engine::Handle<engine::SceneObject> noticeObj;
     engine::Handle<engine::SceneObject> closeObj;
 
-    DESCRIBE(NotificationPopupUIView, (BaseView), txtTitle, txtContent, btnOk, btnOkNotice, btnCancel, noticeObj,
-             closeObj)
+    DESCRIBE(NotificationPopupUIView, (BaseView), txtTitle, txtContent, btnOk, btnOkNotice, btnCancel,
+             noticeObj, closeObj)
 };
 
-class NotificationPopupPresenter final : public BasePopupPresenter<NotificationPopupUIView, NotificationPopupModel> {
+class NotificationPopupPresenter final
+    : public BasePopupPresenter<NotificationPopupUIView, NotificationPopupModel> {
 public:
     static auto Attributes() {
-        return PopupInfoAttribute{"UIPopupNotice", /*IsEnableBlur=*/true, /*IsCloseWhenTapOutside=*/false, /*IsOverlay=*/true};
+        return PopupInfoAttribute{"UIPopupNotice", /*IsEnableBlur=*/true, /*IsCloseWhenTapOutside=*/false,
+                                  /*IsOverlay=*/true};
     }
 
     NotificationPopupPresenter(SignalBus& signalBus, ILogService& logService, IAudioService& audioManager);

@@ -4,26 +4,29 @@
 
 namespace kivo {
 
-QueueActionPtr GameQueueActionContext::AddCommonActionToQueueAction(engine::Callback<IGameQueueAction&> action,
-                                                                    std::string actionId, std::string location,
-                                                                    bool autoHandleComplete) {
+QueueActionPtr GameQueueActionContext::AddCommonActionToQueueAction(
+    engine::Callback<IGameQueueAction&> action, std::string actionId, std::string location,
+    bool autoHandleComplete) {
     const auto queued = std::make_shared<BaseQueueAction>(std::move(actionId), std::move(location));
-    queued->OnStart.Add({queued.get(), [action = std::move(action), autoHandleComplete](IGameQueueAction& started) {
-                             engine::LogFailureOf([&] { action(started); });
-                             // A callback whose owner has died will never complete the action itself.
-                             if (autoHandleComplete || !action) started.Complete();
-                         }});
+    queued->OnStart.Add(
+        {queued.get(), [action = std::move(action), autoHandleComplete](IGameQueueAction& started) {
+             engine::LogFailureOf([&] { action(started); });
+             // A callback whose owner has died will never complete the action itself.
+             if (autoHandleComplete || !action) started.Complete();
+         }});
     return Add(queued);
 }
 
-QueueActionPtr GameQueueActionContext::AddTimelineToQueueAction(engine::Handle<engine::TimelinePlayer> timeline,
-                                                                std::string actionId, std::string location) {
-    return Add(std::make_shared<PlayTimelineQueueAction>(std::move(timeline), std::move(actionId), std::move(location)));
+QueueActionPtr GameQueueActionContext::AddTimelineToQueueAction(
+    engine::Handle<engine::TimelinePlayer> timeline, std::string actionId, std::string location) {
+    return Add(std::make_shared<PlayTimelineQueueAction>(std::move(timeline), std::move(actionId),
+                                                         std::move(location)));
 }
 
 QueueActionPtr GameQueueActionContext::AddTweenToQueueAction(engine::Tween tween, std::string actionId,
                                                              std::string location) {
-    return Add(std::make_shared<PlayTweenQueueAction>(std::move(tween), std::move(actionId), std::move(location)));
+    return Add(
+        std::make_shared<PlayTweenQueueAction>(std::move(tween), std::move(actionId), std::move(location)));
 }
 
 QueueActionPtr GameQueueActionContext::SetPriority(QueueActionPtr action, int priority) {
@@ -31,11 +34,13 @@ QueueActionPtr GameQueueActionContext::SetPriority(QueueActionPtr action, int pr
     return action;
 }
 
-QueueActionPtr GameQueueActionContext::AddScreen(const std::string& presenterName, const std::string& actionId,
-                                                 std::string location, ShowPopupQueueAction::Opener open) {
+QueueActionPtr GameQueueActionContext::AddScreen(const std::string& presenterName,
+                                                 const std::string& actionId, std::string location,
+                                                 ShowPopupQueueAction::Opener open) {
     if (location.empty()) {
         const ScreenPresenterPtr& current = screenManager_.CurrentActiveScreen().Value();
-        if (!current) throw engine::InvalidOperationError("There is no current screen to queue {} at", presenterName);
+        if (!current)
+            throw engine::InvalidOperationError("There is no current screen to queue {} at", presenterName);
         location = current->ScreenId();
     }
     return Add(std::make_shared<ShowPopupQueueAction>(

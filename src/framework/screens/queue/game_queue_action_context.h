@@ -19,16 +19,20 @@ public:
         : gameQueueActionServices_(gameQueueActionServices), screenManager_(screenManager) {}
 
     template <class TPresenter>
-    QueueActionPtr AddScreenToQueueAction(const std::string& actionId = "", const std::string& location = "") {
-        return AddScreen(engine::NameOf<TPresenter>(), actionId, location, [&screens = screenManager_](const std::any&) {
-            return AsAnyScreen(screens.GetLifetime(), screens.OpenScreen<TPresenter>());
-        });
+    QueueActionPtr AddScreenToQueueAction(const std::string& actionId = "",
+                                          const std::string& location = "") {
+        return AddScreen(engine::NameOf<TPresenter>(), actionId, location,
+                         [&screens = screenManager_](const std::any&) {
+                             return AsAnyScreen(screens.GetLifetime(), screens.OpenScreen<TPresenter>());
+                         });
     }
     template <class TPresenter>
     QueueActionPtr AddScreenToQueueAction(std::shared_ptr<typename TPresenter::Model> model,
-                                          const std::string& actionId = "", const std::string& location = "") {
-        auto action =
-            AddScreen(engine::NameOf<TPresenter>(), actionId, location, [&screens = screenManager_](const std::any& state) {
+                                          const std::string& actionId = "",
+                                          const std::string& location = "") {
+        auto action = AddScreen(
+            engine::NameOf<TPresenter>(), actionId, location,
+            [&screens = screenManager_](const std::any& state) {
                 auto stored = std::any_cast<std::shared_ptr<typename TPresenter::Model>>(state);
                 return AsAnyScreen(screens.GetLifetime(), screens.OpenScreen<TPresenter>(std::move(stored)));
             });
@@ -44,25 +48,28 @@ public:
     template <class TPresenter, class TLocationView>
     QueueActionPtr AddScreenToQueueAction(std::shared_ptr<typename TPresenter::Model> model,
                                           const std::string& actionId = "") {
-        return AddScreenToQueueAction<TPresenter>(std::move(model), actionId, ScreenHelper::GetScreenId<TLocationView>());
+        return AddScreenToQueueAction<TPresenter>(std::move(model), actionId,
+                                                  ScreenHelper::GetScreenId<TLocationView>());
     }
 
-    QueueActionPtr AddCommonActionToQueueAction(engine::Callback<IGameQueueAction&> action, std::string actionId,
-                                                std::string location, bool autoHandleComplete = true);
-    QueueActionPtr AddTimelineToQueueAction(engine::Handle<engine::TimelinePlayer> timeline, std::string actionId,
-                                            std::string location);
+    QueueActionPtr AddCommonActionToQueueAction(engine::Callback<IGameQueueAction&> action,
+                                                std::string actionId, std::string location,
+                                                bool autoHandleComplete = true);
+    QueueActionPtr AddTimelineToQueueAction(engine::Handle<engine::TimelinePlayer> timeline,
+                                            std::string actionId, std::string location);
     QueueActionPtr AddTweenToQueueAction(engine::Tween tween, std::string actionId, std::string location);
     /// Moves a waiting action to that index of its list.
     QueueActionPtr SetPriority(QueueActionPtr action, int priority);
 
 private:
     template <class TPresenter>
-    static engine::Task<ScreenPresenterPtr> AsAnyScreen(engine::Lifetime, engine::Task<std::shared_ptr<TPresenter>> opening) {
+    static engine::Task<ScreenPresenterPtr> AsAnyScreen(engine::Lifetime,
+                                                        engine::Task<std::shared_ptr<TPresenter>> opening) {
         co_return co_await opening;
     }
 
-    QueueActionPtr AddScreen(const std::string& presenterName, const std::string& actionId, std::string location,
-                             ShowPopupQueueAction::Opener open);
+    QueueActionPtr AddScreen(const std::string& presenterName, const std::string& actionId,
+                             std::string location, ShowPopupQueueAction::Opener open);
     QueueActionPtr Add(QueueActionPtr action);
 
     GameQueueActionServices& gameQueueActionServices_;

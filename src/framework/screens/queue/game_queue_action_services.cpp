@@ -14,7 +14,8 @@ Actions::iterator FindById(Actions& list, const std::string& actionId) {
 }
 
 void InsertAt(Actions& list, QueueActionPtr action, int index) {
-    list.insert(index >= 0 && index < std::ssize(list) ? list.begin() + index : list.end(), std::move(action));
+    list.insert(index >= 0 && index < std::ssize(list) ? list.begin() + index : list.end(),
+                std::move(action));
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ bool GameQueueActionServices::Insert(const std::string& location, QueueActionPtr
     }
     trackUnCompleteActions_.insert(action->actionId);
     InsertAt(list, std::move(action), index);
-    if (location == curLocation_ && !isDequeuing_) OnStartAtLocation(screenManager_.CurrentActiveScreen().Value());
+    if (location == curLocation_ && !isDequeuing_)
+        OnStartAtLocation(screenManager_.CurrentActiveScreen().Value());
     return true;
 }
 
@@ -84,7 +86,8 @@ void GameQueueActionServices::Run(const QueueActionPtr& action, Actions& list) {
                                 std::erase(running_, completed.shared_from_this());
                                 Dequeue(list);
                             }});
-    action->OnStart.Add({this, [&list](IGameQueueAction& started) { std::erase(list, started.shared_from_this()); }});
+    action->OnStart.Add(
+        {this, [&list](IGameQueueAction& started) { std::erase(list, started.shared_from_this()); }});
     action->Execute();
 }
 

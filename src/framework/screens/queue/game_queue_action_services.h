@@ -27,7 +27,9 @@ public:
     /// An index outside the list means its end. False if the action replaced a waiting one of the same id.
     bool Insert(const std::string& location, QueueActionPtr action, int index = -1);
     bool Append(const QueueActionPtr& action) { return Insert(action->location, action); }
-    bool Append(const std::string& location, QueueActionPtr action) { return Insert(location, std::move(action)); }
+    bool Append(const std::string& location, QueueActionPtr action) {
+        return Insert(location, std::move(action));
+    }
     /// Refuses the head of a list.
     bool Remove(const IGameQueueAction& action);
     void UpdateIndexInQueue(const QueueActionPtr& action, int index);

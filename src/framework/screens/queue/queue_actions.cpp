@@ -20,13 +20,14 @@ engine::Task<> ShowPopupQueueAction::Show() {
     } catch (...) {
         engine::LogException(std::current_exception());
     }
-    co_await engine::WaitUntil(
-        [screen] { return !screen || screen->IsDropped() || screen->GetScreenStatus() != ScreenStatus::Opened; });
+    co_await engine::WaitUntil([screen] {
+        return !screen || screen->IsDropped() || screen->GetScreenStatus() != ScreenStatus::Opened;
+    });
     Complete();
 }
 
-PlayTimelineQueueAction::PlayTimelineQueueAction(engine::Handle<engine::TimelinePlayer> timeline, std::string id,
-                                                 std::string where)
+PlayTimelineQueueAction::PlayTimelineQueueAction(engine::Handle<engine::TimelinePlayer> timeline,
+                                                 std::string id, std::string where)
     : BaseQueueAction(std::move(id), std::move(where)), timeline_(std::move(timeline)) {}
 
 void PlayTimelineQueueAction::Execute() {

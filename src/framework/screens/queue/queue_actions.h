@@ -26,7 +26,8 @@ private:
 
 class PlayTimelineQueueAction final : public BaseQueueAction {
 public:
-    PlayTimelineQueueAction(engine::Handle<engine::TimelinePlayer> timeline, std::string id, std::string where);
+    PlayTimelineQueueAction(engine::Handle<engine::TimelinePlayer> timeline, std::string id,
+                            std::string where);
 
     void Execute() override;
     void Dispose() override;

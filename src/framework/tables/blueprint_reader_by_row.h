@@ -17,9 +17,14 @@ class GenericBlueprintReaderByRow : public BlueprintByRow<TKey, TRecord>, public
 
 public:
     void DeserializeFromCsv(std::string_view rawCsv) override {
+        isComplete_ = false;
         this->CleanUp();
         for (CsvReader csv(rawCsv); csv.Read();) this->Add(csv, csvSupport_);
+        isComplete_ = true;
     }
+
+    /// Whether the table was read to its end. One that is missing or broken holds some rows at most.
+    bool IsComplete() const { return isComplete_; }
 
     /// The table as rows under a header.
     virtual RawData SerializeToRawData() const { return this->ToRawData(true, csvSupport_); }
@@ -37,6 +42,9 @@ protected:
 
     /// Where a table's constructor registers converters of its own.
     CsvSupport& csvSupport_ = GetCsvSupport();
+
+private:
+    bool isComplete_ = false;
 
     DESCRIBE(GenericBlueprintReaderByRow, (Rows, IGenericBlueprintReader))
 };

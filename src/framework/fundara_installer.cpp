@@ -2,6 +2,7 @@
 
 #include "framework/application/application_services_installer.h"
 #include "framework/application/detect_rotate_orientation.h"
+#include "framework/application/game_version.h"
 #include "framework/assets/game_assets.h"
 #include "framework/audio/audio_service.h"
 #include "framework/config/kivo_config.h"
@@ -23,7 +24,7 @@
 namespace kivo {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
-    types.Add<SceneScope, DetectRotateOrientation, SoundSetting, ObjectPool, StartupPool>();
+    types.Add<SceneScope, DetectRotateOrientation, GameInfoComponent, SoundSetting, ObjectPool, StartupPool>();
     RegisterBlueprintTypes(types);
     RegisterTimelineTypes(types);
     RegisterScreenTypes(types);

@@ -1,6 +1,11 @@
 #include "framework/screens/screen_manager_installer.h"
 
 #include "framework/injection/container_extensions.h"
+#include "framework/screens/behaviours/animation_button.h"
+#include "framework/screens/behaviours/camera_stacker.h"
+#include "framework/screens/behaviours/layout_elements.h"
+#include "framework/screens/behaviours/mech_sfx.h"
+#include "framework/screens/behaviours/screen_fitting.h"
 #include "framework/screens/items/base_ui_item_presenter.h"
 #include "framework/screens/notice/notification_popup.h"
 #include "framework/screens/queue/game_queue_action_context.h"
@@ -13,6 +18,7 @@ namespace kivo {
 
 void RegisterScreenTypes(engine::TypeRegistry& types) {
     types.Add<RootUICanvas, BaseView, UIScreenTransition, TViewComponent, NotificationPopupUIView>();
+    types.Add<AnimationButton, BaseMechSFX, MechButton, MechPointerEvent, RotateUIFollowOrientation, FollowLayoutElementPreferredSize, TextLayoutElement, ScaleScreenRatio, SafeArea, NonDrawingGraphic, CameraStacker>();
 }
 
 void ScreenManagerInstaller::RegisterScreenManager(engine::ContainerBuilder& builder) {

@@ -24,7 +24,8 @@
 namespace kivo {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
-    types.Add<SceneScope, DetectRotateOrientation, GameInfoComponent, SoundSetting, ObjectPool, StartupPool>();
+    types
+        .Add<SceneScope, DetectRotateOrientation, GameInfoComponent, SoundSetting, ObjectPool, StartupPool>();
     RegisterBlueprintTypes(types);
     RegisterTimelineTypes(types);
     RegisterScreenTypes(types);

@@ -14,7 +14,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aEdge;
 uniform vec2 uScreen;
 out vec2 uv;
-flat out vec4 color;
+out vec4 color;
 flat out vec2 edge;
 void main() {
     uv = aUv;
@@ -26,7 +26,7 @@ void main() {
 constexpr const char* kFragmentHead = R"(
 uniform sampler2D uTexture;
 in vec2 uv;
-flat in vec4 color;
+in vec4 color;
 flat in vec2 edge;
 out vec4 result;
 void main() {

@@ -40,6 +40,8 @@ void UiPainter::BeginFrame() {
 
 void UiPainter::Select(const RectTransform& rect, const WidgetContext& context) {
     context_ = context;
+    effect_ = rect.GetComponent<MeshEffect>();
+    if (effect_ && !effect_->IsRunning()) effect_ = nullptr;
     clip_ = {glm::round(InterfaceToScreen(context.clip.min)),
              glm::round(InterfaceToScreen(context.clip.max))};
     origin_ = InterfaceToScreen(Vec2(rect.Position()) * context.zoom + context.shift);
@@ -111,8 +113,9 @@ void UiPainter::Emit(const Brush& brush, const std::array<Corner, 4>& corners, b
     std::array<QuadVertex, 4> vertices;
     std::ranges::transform(corners, vertices.begin(), [&](const Corner& corner) {
         const Vec2 position = ToScreen(corner.position);
+        const Color color = effect_ ? effect_->ModifyColor(corner.position, brush.color) : brush.color;
         return QuadVertex{isSnapped ? glm::floor(position + kRoundingBias) : position,
-                          glm::mix(brush.region.from, brush.region.to, corner.part), brush.color, brush.edge};
+                          glm::mix(brush.region.from, brush.region.to, corner.part), color, brush.edge};
     });
     batch_.Add({brush.kind, brush.region.texture, clip_}, vertices);
 }

@@ -66,6 +66,7 @@ private:
 
     // Of the selected widget; lengths are screen pixels.
     WidgetContext context_;
+    const MeshEffect* effect_ = nullptr;
     Rect clip_;
     Vec2 origin_;
     glm::mat2 axes_;

@@ -61,6 +61,16 @@ private:
     DESCRIBE(Graphic, (Widget), color, raycastTarget)
 };
 
+/// Recolours, corner by corner, whatever the graphics on its object draw.
+class MeshEffect : public Component {
+public:
+    /// `position` is in the object's own space.
+    virtual Color ModifyColor(Vec2 position, Color color) const = 0;
+
+private:
+    DESCRIBE(MeshEffect, (Component))
+};
+
 /// Catches the pointer without showing anything.
 class HitArea : public Widget {
 public:

@@ -18,7 +18,9 @@ namespace kivo {
 
 void RegisterScreenTypes(engine::TypeRegistry& types) {
     types.Add<RootUICanvas, BaseView, UIScreenTransition, TViewComponent, NotificationPopupUIView>();
-    types.Add<AnimationButton, BaseMechSFX, MechButton, MechPointerEvent, RotateUIFollowOrientation, FollowLayoutElementPreferredSize, TextLayoutElement, ScaleScreenRatio, SafeArea, NonDrawingGraphic, CameraStacker>();
+    types.Add<AnimationButton, BaseMechSFX, MechButton, MechPointerEvent, RotateUIFollowOrientation,
+              FollowLayoutElementPreferredSize, TextLayoutElement, ScaleScreenRatio, SafeArea,
+              NonDrawingGraphic, CameraStacker>();
 }
 
 void ScreenManagerInstaller::RegisterScreenManager(engine::ContainerBuilder& builder) {

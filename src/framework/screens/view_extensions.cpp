@@ -11,10 +11,12 @@ void OnRemoveButtonListener(const engine::Component& view) {
 }
 
 bool CheckObjectOnBound(const engine::Bounds& bounds, const engine::Bounds& other) {
-    return glm::all(glm::lessThanEqual(bounds.min, other.max)) && glm::all(glm::lessThanEqual(other.min, bounds.max));
+    return glm::all(glm::lessThanEqual(bounds.min, other.max)) &&
+           glm::all(glm::lessThanEqual(other.min, bounds.max));
 }
 
-void FillChildWidthWithParentWidth(engine::RectTransform& childRect, const engine::RectTransform& parentRect) {
+void FillChildWidthWithParentWidth(engine::RectTransform& childRect,
+                                   const engine::RectTransform& parentRect) {
     childRect.SetSizeDelta({parentRect.Size().x, childRect.SizeDelta().y});
 }
 

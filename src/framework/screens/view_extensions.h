@@ -13,7 +13,8 @@ namespace kivo {
 /// Shows the value now and after every change. Remove the result from `value.changed` to stop early.
 template <class T>
 engine::Callback<const T&> SubscribeToText(engine::Reactive<T>& value, engine::Text& label) {
-    const engine::Callback<const T&> show{&label, [&label](const T& current) { label.text = TextFormOf(current).value_or(""); }};
+    const engine::Callback<const T&> show{
+        &label, [&label](const T& current) { label.text = TextFormOf(current).value_or(""); }};
     value.Subscribe(show);
     return show;
 }
@@ -39,16 +40,17 @@ engine::Task<std::shared_ptr<TPresenter>> ShowItem(engine::Lifetime, std::shared
 
 /// Makes an item presenter with a view of its own under `parentView`, and binds it.
 template <class TPresenter>
-engine::Task<std::shared_ptr<TPresenter>> InstantiateUIPresenter(IDependencyContainer& container,
-                                                                 const engine::Handle<engine::Transform>& parentView,
-                                                                 std::shared_ptr<typename TPresenter::Model> model) {
-    return detail::ShowItem(parentView.GetLifetime(), container.Instantiate<TPresenter>(), parentView, std::move(model));
+engine::Task<std::shared_ptr<TPresenter>> InstantiateUIPresenter(
+    IDependencyContainer& container, const engine::Handle<engine::Transform>& parentView,
+    std::shared_ptr<typename TPresenter::Model> model) {
+    return detail::ShowItem(parentView.GetLifetime(), container.Instantiate<TPresenter>(), parentView,
+                            std::move(model));
 }
 
 /// Binds a presenter, made here unless it is given, to an existing view.
 template <class TPresenter, class TView>
-void InstantiateUIPresenter(IDependencyContainer& container, std::shared_ptr<TPresenter>& presenter, TView& view,
-                            std::shared_ptr<typename TPresenter::Model> model) {
+void InstantiateUIPresenter(IDependencyContainer& container, std::shared_ptr<TPresenter>& presenter,
+                            TView& view, std::shared_ptr<typename TPresenter::Model> model) {
     if (!presenter) presenter = container.Instantiate<TPresenter>();
     presenter->SetView(view);
     presenter->BindData(std::move(model));
@@ -57,7 +59,8 @@ void InstantiateUIPresenter(IDependencyContainer& container, std::shared_ptr<TPr
 /// Adds the presenter to the list at once; its view and its binding follow.
 template <class TPresenter>
 void Add(std::vector<std::shared_ptr<TPresenter>>& listPresenter, std::shared_ptr<TPresenter> presenter,
-         const engine::Handle<engine::Transform>& parentView, std::shared_ptr<typename TPresenter::Model> model) {
+         const engine::Handle<engine::Transform>& parentView,
+         std::shared_ptr<typename TPresenter::Model> model) {
     listPresenter.push_back(presenter);
     detail::ShowItem(parentView.GetLifetime(), std::move(presenter), parentView, std::move(model));
 }

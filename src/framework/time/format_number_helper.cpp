@@ -35,7 +35,8 @@ std::string ConvertToTimeElapsed(std::int64_t totalSecond) {
 }
 
 std::string ConvertToTimeElapsed(engine::DateTime endTime) {
-    return ConvertToTimeElapsed(static_cast<std::int64_t>((endTime - engine::Time().UtcNow()).TotalSeconds()));
+    return ConvertToTimeElapsed(
+        static_cast<std::int64_t>((endTime - engine::Time().UtcNow()).TotalSeconds()));
 }
 
 void SetTimeRemain(engine::Text& text, std::int64_t currentTime, std::int64_t endTime) {
@@ -44,14 +45,15 @@ void SetTimeRemain(engine::Text& text, std::int64_t currentTime, std::int64_t en
 
 void SetTimeRemainWithHHMMSS(engine::Text& text, std::int64_t currentTime, std::int64_t endTime) {
     const TimeSpan span = Remaining(currentTime, endTime);
-    text.text = fmt::format("{:02}h:{:02}m:{:02}s", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
+    text.text =
+        fmt::format("{:02}h:{:02}m:{:02}s", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
 }
 
 void SetTimeRemainWithDDHHMMSS(engine::Text& text, std::int64_t currentTime, std::int64_t endTime,
                                std::string_view originString) {
     const TimeSpan span = Remaining(currentTime, endTime);
-    text.text = fmt::format("{}{:02}d:{:02}h:{:02}m:{:02}s", endTime < currentTime ? "" : originString, span.Days(),
-                            span.Hours(), span.Minutes(), span.Seconds());
+    text.text = fmt::format("{}{:02}d:{:02}h:{:02}m:{:02}s", endTime < currentTime ? "" : originString,
+                            span.Days(), span.Hours(), span.Minutes(), span.Seconds());
 }
 
 void FormatNumberToMMHHDD(engine::Text& text, std::int64_t time, std::string_view originstring) {
@@ -62,14 +64,15 @@ std::string ToTimeString(double time, std::string_view delimiter, bool showZeroH
     const TimeSpan span = TimeSpan::FromSeconds(time);
     const bool showsHours = span.Hours() > 0 || showZeroHour;
     std::string text = fmt::format("{:02}", span.Seconds());
-    if (showsHours || span.Minutes() > 0 || showZeroMinus) text = fmt::format("{:02}{}{}", span.Minutes(), delimiter, text);
+    if (showsHours || span.Minutes() > 0 || showZeroMinus)
+        text = fmt::format("{:02}{}{}", span.Minutes(), delimiter, text);
     return showsHours ? fmt::format("{:02}{}{}", span.Hours(), delimiter, text) : text;
 }
 
 std::string ToTimeString(TimeSpan timeSpan, bool useSemiColon, bool space) {
     const auto pair = [&](int major, const char* majorUnit, int minor, const char* minorUnit) {
-        return fmt::format("{:02}{}{}{:02}{}", std::abs(major), useSemiColon ? ":" : majorUnit, space ? " " : "",
-                           std::abs(minor), useSemiColon ? "" : minorUnit);
+        return fmt::format("{:02}{}{}{:02}{}", std::abs(major), useSemiColon ? ":" : majorUnit,
+                           space ? " " : "", std::abs(minor), useSemiColon ? "" : minorUnit);
     };
     if (timeSpan.Days() >= 1) return pair(timeSpan.Days(), "d", timeSpan.Hours(), "h");
     if (timeSpan.Hours() >= 1) return pair(timeSpan.Hours(), "h", timeSpan.Minutes(), "m");

@@ -24,7 +24,8 @@ engine::TimeSpan TimeLeft() {
 }
 
 std::int64_t CurrentTimeMillis() {
-    return static_cast<std::int64_t>((engine::Time().UtcNow() - engine::DateTime::FromUnixSeconds(0)).TotalMilliseconds());
+    return static_cast<std::int64_t>(
+        (engine::Time().UtcNow() - engine::DateTime::FromUnixSeconds(0)).TotalMilliseconds());
 }
 
 std::int64_t CurrentTimeSecond() {

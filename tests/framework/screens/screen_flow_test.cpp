@@ -20,10 +20,14 @@ struct Trace {
     std::string text;
 };
 
-struct PlainView final : BaseView {
+struct PlainView : BaseView {
     engine::Handle<engine::Button> btnClose;
 
     DESCRIBE(PlainView, (BaseView), btnClose)
+};
+
+struct FramedView final : PlainView {
+    DESCRIBE(FramedView, (PlainView))
 };
 
 template <class Base, char Name>
@@ -60,10 +64,12 @@ struct Screen final : Traced<BaseScreenPresenter<PlainView>, Name> {
 };
 
 template <char Name, bool IsOverlay = false>
-struct Popup final : Traced<BasePopupPresenter<PlainView>, Name> {
-    using Base = Traced<BasePopupPresenter<PlainView>, Name>;
+struct Popup final : Traced<BasePopupPresenter<FramedView>, Name> {
+    using Base = Traced<BasePopupPresenter<FramedView>, Name>;
     using Base::Base;
-    static auto Attributes() { return PopupInfoAttribute{.AddressableScreenPath = "Framed", .IsOverlay = IsOverlay}; }
+    static auto Attributes() {
+        return PopupInfoAttribute{.AddressableScreenPath = "Framed", .IsOverlay = IsOverlay};
+    }
 
     DESCRIBE(Popup, (Base))
 };
@@ -74,9 +80,9 @@ using P = Popup<'P'>;
 
 struct ScreenFlow : test::FrameworkTest {
     ScreenFlow() {
-        engine::Types().Add<PlainView>();
+        engine::Types().Add<PlainView, FramedView>();
         AddAsset("Plain.json", R"({"include": "UiScreen", "PlainView": {}})");
-        AddAsset("Framed.json", R"({"include": "UiPopupScreen", "PlainView": {}})");
+        AddAsset("Framed.json", R"({"include": "UiPopupScreen", "FramedView": {}})");
         AddAsset("Next.json", R"({"children": [{"SceneScope": {}}, {"include": "UiRootCanvas"}]})");
         StartFramework();
         RunFrames();
@@ -194,7 +200,8 @@ TEST_F(ScreenFlow, AManualScreenUsesTheViewInTheScene) {
         InitScreenManually<Screen<'?'>>(builder);
     });
     EXPECT_EQ(TakeTrace(), "bindA ");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("The Missing object may be not instantiated in the RootUICanvas!!!"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("The Missing object may be not instantiated in the RootUICanvas!!!"));
     Open<A>()->DestroyView();
     RunFrames();
     EXPECT_TRUE(Screens().CurrentRootScreen().Children().empty());
@@ -237,7 +244,7 @@ TEST_F(ScreenFlow, OtherActionsWaitForTheirLocationAndTheirTurn) {
 
 TEST_F(ScreenFlow, TheBackKeyOffersToQuitOnlyWhenEnabled) {
     const auto pressBack = [&] {
-        engine::System<engine::Input>().Push({engine::InputEvent::Kind::Back});
+        engine::System<engine::Input>().Push({.kind = engine::InputEvent::Kind::Back});
         RunFor(1);
     };
     const auto a = Open<A>();

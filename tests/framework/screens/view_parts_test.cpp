@@ -82,8 +82,9 @@ struct ViewParts : test::FrameworkTest {
 };
 
 TEST_F(ViewParts, ALongListKeepsOnlyItsVisibleRowsAlive) {
-    auto& list = SpawnOnCanvas(R"({"RectTransform": {"size": [400, 600]}, "RowList": {"itemTemplate": "RowView"}})")
-                     .RequireComponent<RowList>();
+    auto& list =
+        SpawnOnCanvas(R"({"RectTransform": {"size": [400, 600]}, "RowList": {"itemTemplate": "RowView"}})")
+            .RequireComponent<RowList>();
     const Census& census = engine::System<Census>();
     Await(list.InitItemAdapter(Rows(20000)));
     Drag({270, 200}, {270, 750}, 0.1);
@@ -92,7 +93,8 @@ TEST_F(ViewParts, ALongListKeepsOnlyItsVisibleRowsAlive) {
     EXPECT_GT(presenters.front()->number, 6);
     EXPECT_LE(census.ready, 8);
     ASSERT_THAT(presenters, SizeIs(census.ready));
-    for (const auto& presenter : presenters) EXPECT_EQ(list.GetPresenterAtIndex(presenter->number), presenter);
+    for (const auto& presenter : presenters)
+        EXPECT_EQ(list.GetPresenterAtIndex(presenter->number), presenter);
     EXPECT_THROW(list.GetPresenterAtIndex(0), engine::NotFoundError);
 
     Await(list.InitItemAdapter(Rows(2)));
@@ -118,7 +120,8 @@ TEST_F(ViewParts, AMixedListGivesEachRowItsOwnKindOfView) {
 
 TEST_F(ViewParts, AnItemPresenterLoadsTheViewNamedLikeItsClass) {
     engine::Transform& parent = SpawnOnCanvas(R"({"RectTransform": {}})").GetTransform();
-    const auto presenter = Await(InstantiateUIPresenter<RowPresenter>(GetCurrentContainer(), parent, Rows(8).back()));
+    const auto presenter =
+        Await(InstantiateUIPresenter<RowPresenter>(GetCurrentContainer(), parent, Rows(8).back()));
     Await(presenter->SetView(engine::Handle<engine::Transform>(parent)));
     EXPECT_EQ(presenter->number, 7);
     EXPECT_THAT(parent.Children(), ElementsAre(&presenter->View().GetTransform()));
@@ -126,7 +129,8 @@ TEST_F(ViewParts, AnItemPresenterLoadsTheViewNamedLikeItsClass) {
 
 TEST_F(ViewParts, ImagesLoadByKeyAndShareOneDownload) {
     auto& images = Get<LoadImageHelper>();
-    EXPECT_EQ(Await(images.LoadLocalSprite("nothing")), engine::Assets().Load<engine::Sprite>("None_Texture"));
+    EXPECT_EQ(Await(images.LoadLocalSprite("nothing")),
+              engine::Assets().Load<engine::Sprite>("None_Texture"));
 
     test::LoopbackServer server;
     const std::string url = server.Url("/dot.png");
@@ -134,12 +138,13 @@ TEST_F(ViewParts, ImagesLoadByKeyAndShareOneDownload) {
     auto& second = SpawnOnCanvas(R"({"RectTransform": {}, "Image": {}})").RequireComponent<engine::Image>();
     for (const std::string& bad : {url, std::string("file:///etc/passwd")}) {
         Await(images.LoadSpriteFromUrl(first, bad));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::_, "LoadTextureFromUrl " + bad + " - Null texture"));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(testing::_, "LoadTextureFromUrl " + bad + " - Null texture"));
         EXPECT_TRUE(!first.sprite && first.color.a == 1 && first.GetTransform().Children().empty());
     }
 
     const auto file = dataFolder.Path() / "dot.png";
-    engine::Bitmap::DecodeSvg(engine::Assets().Load<engine::Sprite>("dot")->svg, 6, 4).SavePng(file);
+    engine::Bitmap::DecodeSvg(engine::Assets().Load<engine::Sprite>("dot")->svg, 6, 6).SavePng(file);
     server.Serve("/dot.png", {.body = engine::AssetFile{"dot", file}.ReadText()});
     Await(engine::WhenAll({images.LoadSpriteFromUrl(first, url), images.LoadSpriteFromUrl(second, url)}));
     RunFor(1);
@@ -172,7 +177,8 @@ TEST_F(ViewParts, RectanglesFitTheDisplayAndTheirContent) {
     const auto& safe = SpawnOnCanvas(R"({"RectTransform": {}, "SafeArea": {"conformY": false}})");
     EXPECT_NEAR(glm::distance(engine::RectOf(safe).Size(), engine::Vec2(486, 960)), 0, 0.01);
 
-    const auto& bubble = SpawnOnCanvas(R"({"RectTransform": {}, "Text": {"text": "A rather long line of text"},
+    const auto& bubble =
+        SpawnOnCanvas(R"({"RectTransform": {}, "Text": {"text": "A rather long line of text"},
         "TextLayoutElement": {"text": ".", "fitWidth": true, "fitHeight": true, "maxValue": [90, 0], "minValue": [0, 70]}})");
     EXPECT_EQ(engine::RectOf(bubble).Size(), engine::Vec2(90, 70));
 
@@ -195,8 +201,10 @@ TEST_F(ViewParts, ALabelFollowsAValueUntilTheSubscriptionEnds) {
 }
 
 TEST_F(ViewParts, AStackerStaysListedUntilItIsDestroyed) {
-    auto& late = Spawn(R"({"Camera": {}, "CameraStacker": {"orderInCameraStack": 2}})").RequireComponent<CameraStacker>();
-    auto& early = Spawn(R"({"Camera": {}, "CameraStacker": {"orderInCameraStack": 1}})").RequireComponent<CameraStacker>();
+    auto& late = Spawn(R"({"Camera": {}, "CameraStacker": {"orderInCameraStack": 2}})")
+                     .RequireComponent<CameraStacker>();
+    auto& early = Spawn(R"({"Camera": {}, "CameraStacker": {"orderInCameraStack": 1}})")
+                      .RequireComponent<CameraStacker>();
     Spawn(R"({"Camera": {}, "CameraStacker": {"isBaseCameraStack": true}})");
     early.SetEnabled(false);
     EXPECT_THAT(CameraStacker::CameraStackers(), ElementsAre(&early, &late));

@@ -34,7 +34,8 @@ void AnimationButton::Play(std::initializer_list<float> sizes) {
     motion_.Kill();
     const engine::Sequence steps(this);
     for (const float size : sizes) {
-        steps.Append(engine::Scale(GetTransform(), initialScale_ * size, duration).SetEase(engine::Ease::Linear));
+        steps.Append(
+            engine::Scale(GetTransform(), initialScale_ * size, duration).SetEase(engine::Ease::Linear));
     }
     motion_ = steps.Unscaled();
 }

@@ -31,8 +31,9 @@ void CameraStacker::UpdateCameraStack() {
     stackers.clear();
     for (CameraStacker* stacker : engine::GetWorld().FindComponents<CameraStacker>()) {
         if (stacker == this || !stacker->GetComponent<engine::Camera>()) continue;
-        const auto after = std::ranges::upper_bound(stackers, stacker->orderInCameraStack, {},
-                                                    [](const auto& listed) { return listed->orderInCameraStack; });
+        const auto after =
+            std::ranges::upper_bound(stackers, stacker->orderInCameraStack, {},
+                                     [](const auto& listed) { return listed->orderInCameraStack; });
         stackers.emplace(after, stacker);
     }
 }
@@ -40,7 +41,8 @@ void CameraStacker::UpdateCameraStack() {
 void CameraStacker::AddToCameraStack(CameraStacker& stacker) {
     RequireBase();
     auto& stackers = Stack().cameraStackers;
-    if (std::ranges::count(stackers, engine::Handle<CameraStacker>(stacker)) == 0) stackers.emplace_back(stacker);
+    if (std::ranges::count(stackers, engine::Handle<CameraStacker>(stacker)) == 0)
+        stackers.emplace_back(stacker);
 }
 
 void CameraStacker::OnEnable() {
@@ -63,7 +65,8 @@ void CameraStacker::OnDestroy() {
 }
 
 void CameraStacker::RequireBase() const {
-    if (!isBaseCameraStack) throw engine::InvalidOperationError("Camera stack should be updated by the base camera!");
+    if (!isBaseCameraStack)
+        throw engine::InvalidOperationError("Camera stack should be updated by the base camera!");
 }
 
 }  // namespace kivo

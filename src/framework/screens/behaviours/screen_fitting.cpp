@@ -76,7 +76,8 @@ void RotateUIFollowOrientation::OnStart() {
 void RotateUIFollowOrientation::Follow(const engine::Orientation& orientation) {
     for (const auto& object : listObjects) {
         const engine::Vec3 angles = object->GetTransform().LocalEulerAngles();
-        engine::RotateLocal(object->GetTransform(), {angles.x, angles.y, UprightAngle(orientation)}, kTurnSeconds);
+        engine::RotateLocal(object->GetTransform(), {angles.x, angles.y, UprightAngle(orientation)},
+                            kTurnSeconds);
     }
 }
 

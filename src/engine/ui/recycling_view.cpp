@@ -141,9 +141,14 @@ void RecyclingView::Place(const ViewsHolder& holder) const {
     Vec2 fromTopLeft(padding.left, padding.top);
     fromTopLeft[Axis()] = static_cast<float>(Lead() + starts[line]);
     fromTopLeft[across] += margin + pitch * static_cast<float>(holder.itemIndex % perLine);
+    size[across] += pitch * static_cast<float>(SpanOf(holder.itemIndex) - 1);
 
     const Rect viewport = GetRect().LocalRect();
     holder.root->Place({viewport.min.x + fromTopLeft.x, viewport.max.y - fromTopLeft.y - size.y}, size);
+}
+
+int RecyclingGrid::SpanOf(int itemIndex) const {
+    return lastFillsLine && itemIndex == ItemCount() - 1 ? ItemsPerLine() - itemIndex % ItemsPerLine() : 1;
 }
 
 int RecyclingGrid::ItemsPerLine() const {

@@ -62,6 +62,8 @@ protected:
     // A line is a row, or a column where it scrolls horizontally.
     virtual int ItemsPerLine() const = 0;
     virtual float ItemBreadth() const = 0;
+    /// How many places of its line an item takes.
+    virtual int SpanOf([[maybe_unused]] int itemIndex) const { return 1; }
     /// The viewport's size across the lines, within the padding.
     float Breadth() const;
     void SetLineLength(int line, float length);
@@ -116,12 +118,15 @@ class RecyclingGrid : public RecyclingView {
 public:
     /// Cells in a line; 0 for as many as fit.
     int columns = 0;
+    /// The last cell stretches over the rest of its line.
+    bool lastFillsLine = false;
 
 private:
     int ItemsPerLine() const override;
     float ItemBreadth() const override { return DefaultItemSize()[1 - Axis()]; }
+    int SpanOf(int itemIndex) const override;
 
-    DESCRIBE(RecyclingGrid, (RecyclingView), columns)
+    DESCRIBE(RecyclingGrid, (RecyclingView), columns, lastFillsLine)
 };
 
 }  // namespace engine

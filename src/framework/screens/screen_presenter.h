@@ -40,6 +40,8 @@ public:
     virtual bool IsClosePrevious() const = 0;
     virtual ScreenStatus GetScreenStatus() const = 0;
     virtual bool IsPopup() const = 0;
+    /// The unqualified name of its run-time class.
+    std::string ClassName() const { return engine::ShortName(typeid(*this)); }
 
     virtual void SetViewParent(engine::Transform* parent) = 0;
     virtual engine::Transform* GetViewParent() const = 0;

@@ -14,7 +14,10 @@ void VeyraAnimationHelper::SetActiveFreeObject(const Object& watchAdButton, cons
                                                const Object& freeObject, bool isActive, bool force) {
     const engine::Lifetime swap = swap_.Renew();
     const auto grow = [&](const Object& object, float delay) {
-        engine::Scale(object->GetTransform(), 1, kScaleSeconds).SetEase(engine::Ease::OutBack).SetDelay(delay).OwnedBy(swap);
+        engine::Scale(object->GetTransform(), 1, kScaleSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .SetDelay(delay)
+            .OwnedBy(swap);
     };
     const auto shrink = [&](const Object& object) {
         engine::Scale(object->GetTransform(), 0, kScaleSeconds).SetEase(engine::Ease::InBack).OwnedBy(swap);

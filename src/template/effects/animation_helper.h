@@ -11,8 +11,8 @@ public:
     using Object = engine::Handle<engine::SceneObject>;
 
     /// Ends the swap that is under way. With `force` only the late no-thanks button is animated.
-    void SetActiveFreeObject(const Object& watchAdButton, const Object& noThanksButton, const Object& freeObject,
-                             bool isActive, bool force = false);
+    void SetActiveFreeObject(const Object& watchAdButton, const Object& noThanksButton,
+                             const Object& freeObject, bool isActive, bool force = false);
 
 private:
     engine::LifetimeSource swap_;

@@ -7,6 +7,7 @@
 #include "engine/device/permissions.h"
 #include "framework/logging/log_service.h"
 #include "framework/signals/signal_bus.h"
+#include "framework/text/bool_text.h"
 
 namespace veyra {
 namespace {
@@ -60,7 +61,7 @@ engine::Task<bool> BaseRuntimePermissionService::RequestPermission(PermissionReq
                                                              : InternalRequestPermission(request));
     signalBus_.Fire(OnRequestPermissionCompleteSignal{isGranted});
     logService_.Log(fmt::format("orvlog: CheckPermission Complete: {} - isGranted: {}", NameOf(request),
-                                engine::BoolText(isGranted)));
+                                kivo::BoolText(isGranted)));
     co_return isGranted;
 }
 
@@ -70,7 +71,8 @@ engine::Task<bool> AndroidPermissionService::InternalRequestPermission(Permissio
 
 engine::Task<bool> AndroidPermissionService::InternalRequestNotificationPermission() {
     if (PermissionHelper::GetSDKVersionInt() >= kFirstLevelWithNotificationDialog) {
-        logService_.Log("orvLog: You must add ORVANTA_NOTIFICATION symbol to request notification permission!");
+        logService_.Log(
+            "orvLog: You must add ORVANTA_NOTIFICATION symbol to request notification permission!");
         co_return false;
     }
     co_return engine::System<engine::Permissions>().notifications == engine::NotificationPermission::Allowed;

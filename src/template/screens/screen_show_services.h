@@ -37,7 +37,8 @@ protected:
 /// Runs the hooks of each screen that is shown, in order.
 class VeyraScreenShowServices final : public kivo::IInitializable, public engine::Owner {
 public:
-    VeyraScreenShowServices(std::vector<std::shared_ptr<IVeyraScreenShow>> screenShows, kivo::SignalBus& signalBus)
+    VeyraScreenShowServices(std::vector<std::shared_ptr<IVeyraScreenShow>> screenShows,
+                            kivo::SignalBus& signalBus)
         : screenShows_(std::move(screenShows)), signalBus_(signalBus) {}
 
     void Initialize() override;

@@ -12,7 +12,9 @@ void ToastController::ShowToast(std::string message, float offsetX, float offset
     toast.SetLocalPosition({offsetX, offsetY, 0});
     txtToast->text = std::move(message);
     toastObj->SetActive(true);
-    engine::MoveLocalY(toast, endYPos, duration).Unscaled().OnComplete({this, [this] { toastObj->SetActive(false); }});
+    engine::MoveLocalY(toast, endYPos, duration).Unscaled().OnComplete({this, [this] {
+                                                                            toastObj->SetActive(false);
+                                                                        }});
 }
 
 engine::SceneObject& ToastController::AnchorAt(ToastPosition position) const {

@@ -12,7 +12,10 @@ namespace {
 
 class TweenRunner final : public Owner {
 public:
-    TweenRunner() { OnPhase(Phase::Tweens, {this, &TweenRunner::Advance}); }
+    TweenRunner() {
+        OnPhase(Phase::FixedUpdate, {this, &TweenRunner::Step});
+        OnPhase(Phase::Tweens, {this, &TweenRunner::Advance});
+    }
     ~TweenRunner() {
         for (const auto& tween : std::exchange(tweens_, {})) tween->Drop();
     }
@@ -36,14 +39,31 @@ private:
         for (size_t i = 0, count = tweens_.size(); i < count; ++i) visit(*tweens_[i]);
     }
 
-    void Advance() {
-        ForEach([](TweenState& tween) {
+    /// A tween that throws is logged and killed.
+    void ForEachPlaying(const auto& play) {
+        ForEach([&](TweenState& tween) {
             if (!tween.IsActive() || tween.isNested || tween.isPaused) return;
             try {
-                tween.PlayTo(tween.elapsed + (tween.isUnscaled ? Time().UnscaledDelta() : Time().Delta()));
+                play(tween);
             } catch (...) {
                 LogException(std::current_exception());
                 LogFailureOf([&] { tween.Kill(); });
+            }
+        });
+    }
+
+    void Step() {
+        ForEachPlaying([](TweenState& tween) {
+            if (tween.isInFixedSteps) tween.PlayTo(tween.elapsed + Clock::kFixedStep);
+        });
+    }
+
+    void Advance() {
+        ForEachPlaying([](TweenState& tween) {
+            if (tween.isInFixedSteps) {
+                tween.Seek(tween.elapsed - Clock::kFixedStep * (1 - Time().FixedBlend()));
+            } else {
+                tween.PlayTo(tween.elapsed + (tween.isUnscaled ? Time().UnscaledDelta() : Time().Delta()));
             }
         });
         ForEach([](TweenState& tween) {
@@ -82,6 +102,10 @@ Tween Tween::SetLoops(int count, LoopKind kind) const {
 
 Tween Tween::Unscaled() const {
     return IfActive([](TweenState& tween) { tween.isUnscaled = true; });
+}
+
+Tween Tween::InFixedSteps() const {
+    return IfActive([](TweenState& tween) { tween.isInFixedSteps = true; });
 }
 
 Tween Tween::OwnedBy(Lifetime owner) const {
@@ -125,7 +149,11 @@ void Tween::Restart() const {
 }
 
 void Tween::Kill() const {
-    IfActive([](TweenState& tween) { tween.Kill(); });
+    IfActive([](TweenState& tween) {
+        // Where it is, not the blend that the last frame showed.
+        if (tween.isInFixedSteps) tween.Seek(tween.elapsed);
+        tween.Kill();
+    });
 }
 
 void Tween::Complete() const {

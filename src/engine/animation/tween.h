@@ -38,6 +38,9 @@ public:
     Tween SetLoops(int count, LoopKind kind = LoopKind::Restart) const;
     /// Goes on while game time is slowed or stopped.
     Tween Unscaled() const;
+    /// For what physics can touch: it advances with the fixed steps, alike at any frame rate, and frames show
+    /// a blend of the last two.
+    Tween InFixedSteps() const;
     /// Adds an owner: the tween stops when any of them dies.
     Tween OwnedBy(Lifetime owner) const;
 

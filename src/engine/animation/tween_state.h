@@ -36,6 +36,7 @@ struct TweenState {
     int loops = 1;
     LoopKind loopKind = LoopKind::Restart;
     bool isUnscaled = false;
+    bool isInFixedSteps = false;
     Callback<> onUpdate;
     Callback<> onComplete;
     Callback<> onKill;

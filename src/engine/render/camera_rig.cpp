@@ -20,20 +20,24 @@ float Wobble(double phase) {
 }  // namespace
 
 void FollowCamera::Snap() {
-    if (!target) return;
-    GetTransform().SetPosition(target->Position() + followOffset);
-    hasFollowed_ = true;
+    if (target) PlaceAt(target->Position() + followOffset);
 }
 
 void FollowCamera::Follow(float seconds) {
     if (!target) return;
-    if (!hasFollowed_) Snap();
+    if (!position_) Snap();
     const Vec3 goal = target->Position() + followOffset;
-    Vec3 gap = GetTransform().Position() - goal;
+    Vec3 gap = *position_ - goal;
     for (int axis = 0; axis < 3; ++axis) {
         gap[axis] *= damping[axis] > 0 ? std::pow(kResidue, seconds / damping[axis]) : 0;
     }
-    GetTransform().SetPosition(goal + gap);
+    PlaceAt(goal + gap);
+}
+
+void FollowCamera::PlaceAt(Vec3 position) {
+    position_ = position;
+    GetTransform().SetPosition(position);
+    if (lookAngles) GetTransform().SetEulerAngles(*lookAngles);
 }
 
 Vec3 FollowCamera::ShakenPosition() const {
@@ -43,7 +47,7 @@ Vec3 FollowCamera::ShakenPosition() const {
 }
 
 void FollowCamera::OnEnable() {
-    hasFollowed_ = false;
+    position_.reset();
     System<Stage>().followCameras.push_back(this);
 }
 

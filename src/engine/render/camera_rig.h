@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ public:
     Handle<Transform> target;
     /// Along the world's axes.
     Vec3 followOffset{0, 0, -10};
+    /// Euler angles in the world to hold while it follows, for one that rides on something that turns.
+    std::optional<Vec3> lookAngles;
     /// For each axis, the seconds that it takes to close all but a hundredth of a gap.
     Vec3 damping{1};
     int priority = 0;
@@ -28,11 +32,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Follow(float seconds);
+    void PlaceAt(Vec3 position);
     Vec3 ShakenPosition() const;
 
-    bool hasFollowed_ = false;
+    /// Where it last was, which a moving parent must not change.
+    std::optional<Vec3> position_;
 
-    DESCRIBE(FollowCamera, (Component), target, followOffset, damping, priority, shakeAmplitude,
+    DESCRIBE(FollowCamera, (Component), target, followOffset, lookAngles, damping, priority, shakeAmplitude,
              shakeFrequency)
 };
 

@@ -5,6 +5,7 @@
 #include "framework/application/game_version.h"
 #include "framework/assets/game_assets.h"
 #include "framework/audio/audio_service.h"
+#include "framework/config/analytic_config.h"
 #include "framework/config/kivo_config.h"
 #include "framework/injection/container_adapter.h"
 #include "framework/injection/container_extensions.h"

@@ -1,0 +1,7 @@
+#include "sdk/stand_ins.h"
+
+namespace sdk {
+
+void InstallStandIns() {}
+
+}  // namespace sdk

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kivo {
+
+enum class AdViewPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+
+}  // namespace kivo

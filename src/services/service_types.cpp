@@ -1,0 +1,12 @@
+#include "services/service_types.h"
+
+#include "engine/core/type_of.h"
+#include "services/ads/native_ads_view.h"
+
+namespace kivo {
+
+void RegisterServiceTypes(engine::TypeRegistry& types) {
+    types.Add<NativeAdsView, ImmersiveAdsView>();
+}
+
+}  // namespace kivo

@@ -1,0 +1,39 @@
+#include "game/app/main_scene_installer.h"
+
+#include "framework/audio/audio_service.h"
+#include "framework/injection/container_extensions.h"
+#include "game/classic/background/background_controller.h"
+#include "game/classic/camera/camera_controller.h"
+#include "game/classic/camera/camera_state_machine.h"
+#include "game/classic/car/car_controller.h"
+#include "game/classic/car/car_inventory_controller.h"
+#include "game/classic/drawing/draw_line_controller.h"
+#include "game/classic/drawing/handle_drivlo_services.h"
+#include "game/classic/drawing/line_manager.h"
+#include "game/classic/effects/vfx_controller.h"
+#include "game/classic/map/map_controller.h"
+#include "game/classic/states/car_state_manager.h"
+
+namespace drivlo {
+
+void MainSceneInstaller::Configure(engine::ContainerBuilder& builder) {
+    StateManagerInstaller::RegisterStateManager(builder);
+    CameraStateMachineInstall::RegisterCameraStateManager(builder);
+    builder.Register<HandleDrivloServices>();
+    RegisterSceneObjects(builder);
+    builder.Register<VfxController>();
+    builder.Register<CarController>();
+    builder.Register<CarInventoryController>();
+    kivo::AudioService::Instance().PlayPlayList("BGM");
+}
+
+void MainSceneInstaller::RegisterSceneObjects(engine::ContainerBuilder& builder) {
+    builder.RegisterComponent(lineManager);
+    builder.RegisterComponent(mapController);
+    builder.RegisterComponent(backgroundController);
+    builder.RegisterComponent(cameraController);
+    builder.RegisterComponent(drawLineController);
+    builder.RegisterBuildCallback([this](engine::Container&) { drawLineController->OnInit(); });
+}
+
+}  // namespace drivlo

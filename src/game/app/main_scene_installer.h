@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/injection/scene_scope.h"
+
+namespace drivlo {
+
+class BackgroundController;
+class DrawLineController;
+class LineManager;
+class MapController;
+
+namespace classic {
+class CameraController;
+}
+
+/// The scope of "1.MainScene".
+class MainSceneInstaller final : public kivo::SceneScope {
+public:
+    engine::Handle<LineManager> lineManager;
+    engine::Handle<MapController> mapController;
+    engine::Handle<BackgroundController> backgroundController;
+    engine::Handle<classic::CameraController> cameraController;
+    engine::Handle<DrawLineController> drawLineController;
+
+private:
+    void Configure(engine::ContainerBuilder& builder) override;
+    void RegisterSceneObjects(engine::ContainerBuilder& builder);
+
+    DESCRIBE(MainSceneInstaller, (kivo::SceneScope), lineManager, mapController, backgroundController,
+             cameraController, drawLineController)
+};
+
+}  // namespace drivlo

@@ -60,4 +60,13 @@ engine::Registration& RegisterFromDerivedType(engine::ContainerBuilder& builder,
     return builder.Register(GetReplacementType(engine::TypeOf<T>()), lifespan).template As<T>();
 }
 
+/// One new object of every discovered class that implements T, for `WithArguments`: a machine's states.
+template <class T>
+std::vector<engine::Instance> InstantiateAllDerived(engine::Container& container) {
+    std::vector<engine::Instance> instances;
+    for (const engine::Type* type : GetAllDerivedTypes<T>())
+        instances.push_back(container.Instantiate(*type));
+    return instances;
+}
+
 }  // namespace kivo

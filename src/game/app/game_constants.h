@@ -7,6 +7,8 @@ namespace drivlo {
 /// The main mode's name in the level records.
 inline constexpr const char* kClassicMode = "classic";
 
+inline constexpr const char* kHitObstacleSound = "hit_obstacle";
+
 /// The object layers that maps and code agree on.
 struct Layer {
     static constexpr int kGround = 3;

@@ -1,6 +1,7 @@
 #include "game/classic/classic_types.h"
 
 #include "engine/core/type_of.h"
+#include "engine/core/type_registry.h"
 #include "framework/audio/audio_service.h"
 #include "framework/screens/screen_manager.h"
 #include "game/app/game_records.h"

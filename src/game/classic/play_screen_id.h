@@ -8,7 +8,7 @@ namespace drivlo {
 
 /// The screen under which the car drives, and on which the end of a level is shown.
 inline std::string PlayScreenId() {
-    return kivo::ScreenHelper::GetScreenId("PlayScreenView");
+    return kivo::ScreenHelper::GetScreenId("VeyraGameplayScreen");
 }
 
 }  // namespace drivlo

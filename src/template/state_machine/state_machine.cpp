@@ -27,15 +27,20 @@ void StateMachine::TransitionTo(std::type_index stateType) {
     IState<>* next = FindState(stateType);
     if (!next) return;
 
-    if (IState<>* previous = currentState_) {
-        previous->Exit();
-        signalBus_.Fire(OnStateExitSignal{previous});
-        logService_.Log("Exit " + NameOf(*previous) + " State!!!");
-    }
+    ExitCurrentState();
     currentState_ = next;
     signalBus_.Fire(OnStateEnterSignal{next});
     logService_.Log("Enter " + NameOf(*next) + " State!!!");
     next->Enter();
+}
+
+void StateMachine::ExitCurrentState() {
+    IState<>* previous = currentState_;
+    if (!previous) return;
+    previous->Exit();
+    signalBus_.Fire(OnStateExitSignal{previous});
+    logService_.Log("Exit " + NameOf(*previous) + " State!!!");
+    currentState_ = nullptr;
 }
 
 void StateMachine::Tick() {

@@ -66,6 +66,8 @@ protected:
         : StateMachine(States(listState.begin(), listState.end()), logService, signalBus) {}
 
     IState<>* FindState(std::type_index stateType) const override;
+    /// Leaves the machine in no state.
+    void ExitCurrentState();
 
     kivo::ILogService& logService_;
     kivo::SignalBus& signalBus_;

@@ -18,7 +18,8 @@ void DrawingHint::Update() {
     for (const engine::Vec2& point : path) points.push_back({{point, 0}});
     const engine::Curve curve(std::move(points));
     const double traced = glm::smoothstep(0.f, traceSeconds, elapsed_);
-    for (int i = 0; i <= kTracePoints; ++i) trace->points.push_back(curve.PositionAt(traced * i / kTracePoints));
+    for (int i = 0; i <= kTracePoints; ++i)
+        trace->points.push_back(curve.PositionAt(traced * i / kTracePoints));
     hand->SetLocalPosition(trace->points.back());
 }
 

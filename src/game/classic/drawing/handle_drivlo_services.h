@@ -48,7 +48,8 @@ protected:
     kivo::SignalBus& signalBus_;
 
 private:
-    engine::Task<> Fly(engine::Lifetime car, veyra::IStateMachine& stateManager, CarController& carController);
+    engine::Task<> Fly(engine::Lifetime car, veyra::IStateMachine& stateManager,
+                       CarController& carController);
 
     DESCRIBE(HandleDrivloServices, ())
 };

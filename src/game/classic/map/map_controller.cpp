@@ -67,8 +67,8 @@ engine::Task<engine::Handle<Map>> MapController::SpawnMapInternal(int level) {
 engine::Task<engine::Handle<Map>> MapController::SpawnMapInternal(std::string key) {
     DestroyMap();
     const auto original = co_await gameAssets_->LoadAssetAsync<engine::ObjectTemplate>(key);
-    Map& map =
-        diContainer_->InstantiateTemplate(original->Root(), {.position = kMapPosition}).RequireComponent<Map>();
+    Map& map = diContainer_->InstantiateTemplate(original->Root(), {.position = kMapPosition})
+                   .RequireComponent<Map>();
     map.MeasureBottomBound();
     co_return map;
 }

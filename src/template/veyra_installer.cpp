@@ -57,7 +57,8 @@ void VeyraInstaller::RegisterVeyra(ContainerBuilder& builder, engine::Transform&
     VeyraSignalInstaller::DeclareVeyraSignals(builder);
 }
 
-void VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(ContainerBuilder& builder, engine::Transform& root) {
+void VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(ContainerBuilder& builder,
+                                                               engine::Transform& root) {
     kivo::AdServiceInstaller::RegisterAdService(builder);
     kivo::AnalyticServiceInstaller::RegisterAnalyticService(builder, root);
     kivo::RemoteConfigInstaller::RegisterRemoteConfig(builder);

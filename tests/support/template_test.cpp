@@ -16,7 +16,8 @@ void TemplateTest::InstallTemplate(const Configure& more) {
     StartFramework([&](engine::ContainerBuilder& builder) {
         engine::SceneObject& root = engine::CreateObject("Template");
         engine::KeepAcrossScenes(root);
-        veyra::VeyraInstaller::RegisterVeyra(builder, root.GetTransform(), engine::Asset<engine::ObjectTemplate>("Toast"));
+        veyra::VeyraInstaller::RegisterVeyra(builder, root.GetTransform(),
+                                             engine::Asset<engine::ObjectTemplate>("Toast"));
         if (more) more(builder);
     });
 }

@@ -20,7 +20,8 @@ protected:
     /// Opens a screen, with its model if it has one, and runs until it is open.
     template <class TPresenter, class... Model>
     std::shared_ptr<TPresenter> Open(Model... model) {
-        return Await(Get<kivo::IScreenManager>().OpenScreen<TPresenter>(std::make_shared<Model>(std::move(model))...));
+        return Await(
+            Get<kivo::IScreenManager>().OpenScreen<TPresenter>(std::make_shared<Model>(std::move(model))...));
     }
     /// The class name of the current screen's presenter; empty when there is none.
     std::string CurrentScreen() const;

@@ -15,7 +15,8 @@ void EdgeCollider::SetPoints(std::vector<Vec2> points) {
         SceneObject& wall = CreateObject("Wall", &GetTransform());
         wall.GetTransform().SetPosition(Vec3(points_[i - 1] + span / 2.0f, 0));
         wall.GetTransform().SetEulerAngles({0, 0, glm::degrees(std::atan2(span.y, span.x))});
-        wall.AddComponent<BoxCollider>([&](BoxCollider& box) { box.size = {glm::length(span), thickness, depth}; });
+        wall.AddComponent<BoxCollider>(
+            [&](BoxCollider& box) { box.size = {glm::length(span), thickness, depth}; });
         walls_.emplace_back(wall);
     }
 }

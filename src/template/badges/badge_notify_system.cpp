@@ -22,16 +22,19 @@ void VeyraBadgeNotifySystem::Initialize() {
     signalBus_.Subscribe<kivo::PopupHiddenSignal>({this, kCheck});
 }
 
-void VeyraBadgeNotifySystem::RegisterBadgeNextScreenType(const Badge& badgeView, std::optional<ScreenType> parent,
+void VeyraBadgeNotifySystem::RegisterBadgeNextScreenType(const Badge& badgeView,
+                                                         std::optional<ScreenType> parent,
                                                          ScreenType nextScreenType) {
-    if (std::ranges::count(badgeToNextScreenType_, badgeView, &Lead::first) > 0) RefuseSecond(badgeView->badgeId);
+    if (std::ranges::count(badgeToNextScreenType_, badgeView, &Lead::first) > 0)
+        RefuseSecond(badgeView->badgeId);
     RegisParentScreen(badgeView, parent);
     badgeToNextScreenType_.emplace_back(badgeView, nextScreenType);
 }
 
 void VeyraBadgeNotifySystem::RegisterBadge(const Badge& badgeView, const kivo::IScreenPresenter& parent,
                                            Condition condition) {
-    if (!badgeToConditionFunc_.try_emplace(badgeView, std::move(condition)).second) RefuseSecond(badgeView->badgeId);
+    if (!badgeToConditionFunc_.try_emplace(badgeView, std::move(condition)).second)
+        RefuseSecond(badgeView->badgeId);
     RegisParentScreen(badgeView, typeid(parent));
     badgeToConditionFuncTemp_.erase(badgeView->badgeId);
 }
@@ -53,7 +56,8 @@ bool VeyraBadgeNotifySystem::GetBadgeStatusFromBadgeView(const Badge& badgeView)
 }
 
 bool VeyraBadgeNotifySystem::GetBadgeStatusFromBadgeId(const std::string& badgeId) const {
-    const auto& conditions = badgeToConditionFuncTemp_.contains(badgeId) ? badgeToConditionFuncTemp_ : badgeToAdapterBadgeItem_;
+    const auto& conditions =
+        badgeToConditionFuncTemp_.contains(badgeId) ? badgeToConditionFuncTemp_ : badgeToAdapterBadgeItem_;
     return conditions.at(badgeId)();
 }
 
@@ -77,7 +81,8 @@ void VeyraBadgeNotifySystem::CheckAllBadgeNotifyStatus(bool force) {
     std::vector<Badge> badges;
     const auto lead = std::ranges::find(badgeToNextScreenType_, screen, &Lead::second);
     if (lead != badgeToNextScreenType_.end()) badges.push_back(lead->first);
-    if (screenTypeToBadges_.contains(screen)) std::ranges::copy(screenTypeToBadges_.at(screen), std::back_inserter(badges));
+    if (screenTypeToBadges_.contains(screen))
+        std::ranges::copy(screenTypeToBadges_.at(screen), std::back_inserter(badges));
     for (const Badge& badge : badges) RefreshBadgeStatus(badge);
 }
 
@@ -92,16 +97,19 @@ bool VeyraBadgeNotifySystem::StatusOf(const Badge& badgeView, std::set<ScreenTyp
     if (badgeToConditionFunc_.contains(badgeView)) return badgeToConditionFunc_.at(badgeView)();
 
     const auto lead = std::ranges::find(badgeToNextScreenType_, badgeView, &Lead::first);
-    if (lead == badgeToNextScreenType_.end()) throw engine::NotFoundError("The badge '{}' is not registered", badgeView->badgeId);
+    if (lead == badgeToNextScreenType_.end())
+        throw engine::NotFoundError("The badge '{}' is not registered", badgeView->badgeId);
     const ScreenType next = lead->second;
     // Screens may lead to each other.
     if (!visited.insert(next).second) return false;
 
     if (screenTypeToBadges_.contains(next)) {
-        return std::ranges::any_of(screenTypeToBadges_.at(next), [&](const Badge& badge) { return StatusOf(badge, visited); });
+        return std::ranges::any_of(screenTypeToBadges_.at(next),
+                                   [&](const Badge& badge) { return StatusOf(badge, visited); });
     }
     return screenTypeToBadgeTemp_.contains(next) &&
-           std::ranges::any_of(screenTypeToBadgeTemp_.at(next), [this](const std::string& id) { return GetBadgeStatusFromBadgeId(id); });
+           std::ranges::any_of(screenTypeToBadgeTemp_.at(next),
+                               [this](const std::string& id) { return GetBadgeStatusFromBadgeId(id); });
 }
 
 void VeyraBadgeNotifySystem::ForgetDestroyed() {

@@ -55,7 +55,8 @@ public:
     void RegisterBadge(const Badge& badgeView, std::optional<ScreenType> parent) {
         RegisterBadgeNextScreenType(badgeView, parent, typeid(TNextScreen));
     }
-    void RegisterBadgeNextScreenType(const Badge& badgeView, std::optional<ScreenType> parent, ScreenType nextScreenType);
+    void RegisterBadgeNextScreenType(const Badge& badgeView, std::optional<ScreenType> parent,
+                                     ScreenType nextScreenType);
     /// A badge with its own condition, in place of any registered in advance under the view's id.
     void RegisterBadge(const Badge& badgeView, const kivo::IScreenPresenter& parent, Condition condition);
     /// In advance, for a screen whose view does not exist yet.

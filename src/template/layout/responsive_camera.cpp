@@ -32,7 +32,7 @@ void ResponsiveCamera::Fit() {
     if (!autoAddCameraEdgeCollider) return;
 
     std::vector<Vec2> loop;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(0, 0)}) {
         loop.emplace_back(camera.ScreenToWorldPoint({corner * screenSize_, camera.nearClip}));
     }
     RequireComponent<engine::EdgeCollider>().SetPoints(std::move(loop));

@@ -29,7 +29,8 @@ void RegisterScreenTypes(engine::TypeRegistry& types) {
     types.Add<ResponsiveCamera, AdjustSizeBoxCollider3DWithRectTransform>();
     types.Add<AttSceneScope, AppTrackingController, VeyraLoadingScreenView>();
     types.Add<VeyraHomeTapToPlayScreenView, VeyraHomeSimpleScreenView, VeyraGameplayScreen>();
-    types.Add<VeyraLevelSelectScreenView, VeyraLevelGridAdapter, VeyraLevelItemView, VeyraLevelItemWithStarView>();
+    types.Add<VeyraLevelSelectScreenView, VeyraLevelGridAdapter, VeyraLevelItemView,
+              VeyraLevelItemWithStarView>();
     types.Add<VeyraWinOP2Screen, VeyraLoseOP2Screen, VeyraWinScreenView, VeyraLoseScreenView>();
 }
 

@@ -16,7 +16,8 @@ constexpr float kSlideSeconds = 0.5f;
 }  // namespace
 
 void VeyraBottomNavigatorBarView::OnClickBottomBarButton(int index) {
-    if (index < 0 || index >= std::ssize(buttons_)) throw engine::OutOfRangeError("There is no tab {}", index);
+    if (index < 0 || index >= std::ssize(buttons_))
+        throw engine::OutOfRangeError("There is no tab {}", index);
     CurrentActiveIndex = index;
     for (int i = 0; i < std::ssize(buttons_); ++i) buttons_[i]->SetActive(i == index);
     if (!std::exchange(isFirstTimeOpenDefaultTab_, false)) OnCLickButton(index);
@@ -35,8 +36,10 @@ void VeyraBottomNavigatorBarView::OnChangeFocusScreen() {
 }
 
 void VeyraBottomNavigatorBarView::Init() {
-    subscriptions_.Subscribe<kivo::ScreenShowSignal>(*signalBus_, {this, &VeyraBottomNavigatorBarView::OnScreenShow});
-    subscriptions_.Subscribe<kivo::ScreenCloseSignal>(*signalBus_, {this, &VeyraBottomNavigatorBarView::OnChangeFocusScreen});
+    subscriptions_.Subscribe<kivo::ScreenShowSignal>(*signalBus_,
+                                                     {this, &VeyraBottomNavigatorBarView::OnScreenShow});
+    subscriptions_.Subscribe<kivo::ScreenCloseSignal>(
+        *signalBus_, {this, &VeyraBottomNavigatorBarView::OnChangeFocusScreen});
     RegisterScreens();
 }
 

@@ -43,7 +43,9 @@ void BottomBarNavigatorTabButtonView::SetAnimation() {
     engine::RectTransform& name = TabName->GetRect();
     engine::KillTweens(&icon);
     engine::KillTweens(&name);
-    engine::MoveAnchored(icon, {icon.AnchoredPosition().x, look.iconY}, kSeconds).SetEase(look.iconEase).Unscaled();
+    engine::MoveAnchored(icon, {icon.AnchoredPosition().x, look.iconY}, kSeconds)
+        .SetEase(look.iconEase)
+        .Unscaled();
     engine::Scale(icon, look.iconScale, kSeconds).SetEase(look.iconEase).Unscaled();
     engine::Scale(name, look.nameScale, kSeconds).SetEase(look.nameEase).Unscaled();
 }

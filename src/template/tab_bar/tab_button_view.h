@@ -28,7 +28,8 @@ protected:
 private:
     bool isActive_ = false;
 
-    DESCRIBE(BottomBarNavigatorTabButtonView, (Component), Button, TabName, TabIcon, lockObj, grayScale, isActive_)
+    DESCRIBE(BottomBarNavigatorTabButtonView, (Component), Button, TabName, TabIcon, lockObj, grayScale,
+             isActive_)
 };
 
 }  // namespace veyra

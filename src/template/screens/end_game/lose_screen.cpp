@@ -7,7 +7,8 @@
 namespace veyra {
 
 VeyraLoseScreenPresenter::VeyraLoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
-                                                   VeyraAdServiceWrapper& adService, VeyraSoundServices& soundServices,
+                                                   VeyraAdServiceWrapper& adService,
+                                                   VeyraSoundServices& soundServices,
                                                    kivo::IScreenManager& screenManager,
                                                    VeyraInventoryDataController& inventoryDataController)
     : VeyraBaseScreenPresenter(signalBus, logger),

@@ -30,8 +30,9 @@ class VeyraLoseScreenPresenter : public VeyraBaseScreenPresenter<VeyraLoseScreen
 public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"VeyraLoseScreenView"}; }
 
-    VeyraLoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraAdServiceWrapper& adService,
-                             VeyraSoundServices& soundServices, kivo::IScreenManager& screenManager,
+    VeyraLoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                             VeyraAdServiceWrapper& adService, VeyraSoundServices& soundServices,
+                             kivo::IScreenManager& screenManager,
                              VeyraInventoryDataController& inventoryDataController);
 
     engine::Task<> BindData() override;

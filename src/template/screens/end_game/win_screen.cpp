@@ -19,9 +19,11 @@ constexpr float kGlowTurnSeconds = 5;
 }  // namespace
 
 VeyraWinScreenPresenter::VeyraWinScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
-                                                 kivo::IScreenManager& screenManager, kivo::IGameAssets& gameAssets,
+                                                 kivo::IScreenManager& screenManager,
+                                                 kivo::IGameAssets& gameAssets,
                                                  VeyraInventoryDataController& inventoryDataController,
-                                                 VeyraSoundServices& soundServices, VeyraAdServiceWrapper& adService)
+                                                 VeyraSoundServices& soundServices,
+                                                 VeyraAdServiceWrapper& adService)
     : VeyraBaseScreenPresenter(signalBus, logger),
       screenManager_(screenManager),
       gameAssets_(gameAssets),
@@ -72,22 +74,26 @@ engine::Task<> VeyraWinScreenPresenter::ShowUnlockProgress(VeyraWinScreenModel m
     engine::Tween lastToEnd;
     const auto sweep = [&](auto show) {
         show(model.ItemUnlockLastValue);
-        lastToEnd = engine::TweenValue(view.GetLifetime(), model.ItemUnlockLastValue, model.ItemUnlockNewValue,
-                                       kProgressSeconds, show)
+        lastToEnd = engine::TweenValue(view.GetLifetime(), model.ItemUnlockLastValue,
+                                       model.ItemUnlockNewValue, kProgressSeconds, show)
                         .SetEase(engine::Ease::Linear);
     };
 
     if (view->useItemUnlockProgressText) {
-        sweep([view](float value) { view->txtItemUnlockProgress->text = engine::FormatText("{0:N0}%", value * 100); });
+        sweep([view](float value) {
+            view->txtItemUnlockProgress->text = engine::FormatText("{0:N0}%", value * 100);
+        });
     }
     if (view->useItemUnlockProgressImage) {
         const auto item = inventoryDataController_.GetItemData(model.ItemId);
-        const auto sprite = co_await gameAssets_.LoadAssetAsync<engine::Sprite>(item->ItemBlueprintRecord->ImageAddress);
+        const auto sprite =
+            co_await gameAssets_.LoadAssetAsync<engine::Sprite>(item->ItemBlueprintRecord->ImageAddress);
         view->imgItemUnlockProgress->sprite = sprite;
         view->imgItemUnlockProgressBackground->sprite = sprite;
         sweep([view](float value) { view->imgItemUnlockProgress->fillAmount = value; });
     }
-    if (view->useItemUnlockProgressSlider) sweep([view](float value) { view->sliderItemUnlockProgress->SetValue(value); });
+    if (view->useItemUnlockProgressSlider)
+        sweep([view](float value) { view->sliderItemUnlockProgress->SetValue(value); });
 
     if (model.ItemUnlockNewValue >= 1) {
         co_await lastToEnd;

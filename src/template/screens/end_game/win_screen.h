@@ -50,9 +50,9 @@ public:
     engine::Handle<VeyraStarRateView> starRateView;
 
     DESCRIBE(VeyraWinScreenView, (BaseView), btnHome, btnReplay, btnNext, btnAds, currencyView,
-             useItemUnlockProgressText, txtItemUnlockProgress, useItemUnlockProgressImage, imgItemUnlockProgress,
-             imgItemUnlockProgressBackground, useItemUnlockProgressSlider, sliderItemUnlockProgress, useLightGlow,
-             imgLightGlow, useStarRate, starRateView)
+             useItemUnlockProgressText, txtItemUnlockProgress, useItemUnlockProgressImage,
+             imgItemUnlockProgress, imgItemUnlockProgressBackground, useItemUnlockProgressSlider,
+             sliderItemUnlockProgress, useLightGlow, imgLightGlow, useStarRate, starRateView)
 };
 
 /// The plain win screen: stars, and the progress towards an item, which becomes the player's at the end.
@@ -60,8 +60,9 @@ class VeyraWinScreenPresenter : public VeyraBaseScreenPresenter<VeyraWinScreenVi
 public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"VeyraWinScreenView"}; }
 
-    VeyraWinScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                            kivo::IGameAssets& gameAssets, VeyraInventoryDataController& inventoryDataController,
+    VeyraWinScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                            kivo::IScreenManager& screenManager, kivo::IGameAssets& gameAssets,
+                            VeyraInventoryDataController& inventoryDataController,
                             VeyraSoundServices& soundServices, VeyraAdServiceWrapper& adService);
 
     engine::Task<> BindData(std::shared_ptr<VeyraWinScreenModel> model) override;

@@ -22,7 +22,8 @@ VeyraGameplayScreenPresenter::VeyraGameplayScreenPresenter(
 engine::Task<> VeyraGameplayScreenPresenter::BindData() {
     const VeyraGameplayScreen& view = View();
     if (view.btnSkip) view.btnSkip->BindData(AdPlacement());
-    if (view.levelText) view.levelText->text = "Level " + std::to_string(levelDataController_.GetCurrentLevelData()->Level);
+    if (view.levelText)
+        view.levelText->text = "Level " + std::to_string(levelDataController_.GetCurrentLevelData()->Level);
     return {};
 }
 

@@ -4,10 +4,13 @@
 
 namespace veyra {
 
-VeyraHomeSimpleScreenPresenter::VeyraHomeSimpleScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+VeyraHomeSimpleScreenPresenter::VeyraHomeSimpleScreenPresenter(kivo::SignalBus& signalBus,
+                                                               kivo::ILogService& logger,
                                                                kivo::IScreenManager& screenManager,
                                                                const GameFeaturesSetting& gameFeaturesSetting)
-    : VeyraBaseScreenPresenter(signalBus, logger), screenManager_(screenManager), gameFeaturesSetting_(gameFeaturesSetting) {}
+    : VeyraBaseScreenPresenter(signalBus, logger),
+      screenManager_(screenManager),
+      gameFeaturesSetting_(gameFeaturesSetting) {}
 
 void VeyraHomeSimpleScreenPresenter::OnViewReady() {
     VeyraBaseScreenPresenter::OnViewReady();
@@ -15,7 +18,8 @@ void VeyraHomeSimpleScreenPresenter::OnViewReady() {
 
     const VeyraHomeSimpleScreenView& view = View();
     view.PlayButton->onClick.Add({this, &VeyraHomeSimpleScreenPresenter::OnClickPlay});
-    if (view.LevelButton) view.LevelButton->onClick.Add({this, &VeyraHomeSimpleScreenPresenter::OnClickLevel});
+    if (view.LevelButton)
+        view.LevelButton->onClick.Add({this, &VeyraHomeSimpleScreenPresenter::OnClickLevel});
     if (view.ShopButton) view.ShopButton->onClick.Add({this, &VeyraHomeSimpleScreenPresenter::OnClickShop});
 }
 

@@ -24,7 +24,8 @@ public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"VeyraHomeSimpleScreenView"}; }
 
     VeyraHomeSimpleScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
-                                   kivo::IScreenManager& screenManager, const GameFeaturesSetting& gameFeaturesSetting);
+                                   kivo::IScreenManager& screenManager,
+                                   const GameFeaturesSetting& gameFeaturesSetting);
 
     engine::Task<> BindData() override { return {}; }
 

@@ -11,11 +11,13 @@ constexpr int kMostStars = 3;
 
 void VeyraLevelItemView::InitView(const LevelData& data, VeyraLevelDataController& controller) {
     LevelText->text = std::to_string(data.Level);
-    BackgroundImage->sprite = data.Level == controller.CurrentLevel() ? NowSprite : GetStatusBackground(data.LevelStatus);
+    BackgroundImage->sprite =
+        data.Level == controller.CurrentLevel() ? NowSprite : GetStatusBackground(data.LevelStatus);
     LevelButton->interactable = data.LevelStatus != LevelData::Status::Locked;
 }
 
-const engine::Asset<engine::Sprite>& VeyraLevelItemView::GetStatusBackground(LevelData::Status levelStatus) const {
+const engine::Asset<engine::Sprite>& VeyraLevelItemView::GetStatusBackground(
+    LevelData::Status levelStatus) const {
     switch (levelStatus) {
         case LevelData::Status::Locked: return LockedSprite;
         case LevelData::Status::Passed: return PassedSprite;
@@ -38,7 +40,8 @@ void VeyraLevelItemPresenter::BindData(std::shared_ptr<LevelData> param) {
 }
 
 void VeyraLevelItemPresenter::OnClick() {
-    controller_.PassCurrentLevel(VeyraLevelDataController::ClassicMode, engine::GameRandom().Range(1, kMostStars + 1));
+    controller_.PassCurrentLevel(VeyraLevelDataController::ClassicMode,
+                                 engine::GameRandom().Range(1, kMostStars + 1));
 }
 
 }  // namespace veyra

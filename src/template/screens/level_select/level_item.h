@@ -28,8 +28,8 @@ public:
     virtual void InitView(const LevelData& data, VeyraLevelDataController& controller);
     const engine::Asset<engine::Sprite>& GetStatusBackground(LevelData::Status levelStatus) const;
 
-    DESCRIBE(VeyraLevelItemView, (TViewComponent), LevelText, BackgroundImage, LevelButton, LockedSprite, NowSprite,
-             PassedSprite, SkippedSprite)
+    DESCRIBE(VeyraLevelItemView, (TViewComponent), LevelText, BackgroundImage, LevelButton, LockedSprite,
+             NowSprite, PassedSprite, SkippedSprite)
 };
 
 class VeyraLevelItemWithStarView final : public VeyraLevelItemView {

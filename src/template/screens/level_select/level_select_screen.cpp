@@ -13,10 +13,12 @@ constexpr float kScrollSeconds = 1;
 
 }  // namespace
 
-VeyraLevelSelectScreenPresenter::VeyraLevelSelectScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
-                                                                 kivo::IScreenManager& screenManager,
-                                                                 VeyraLevelDataController& levelDataController)
-    : VeyraBaseScreenPresenter(signalBus, logger), screenManager_(screenManager), levelDataController_(levelDataController) {}
+VeyraLevelSelectScreenPresenter::VeyraLevelSelectScreenPresenter(
+    kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
+    VeyraLevelDataController& levelDataController)
+    : VeyraBaseScreenPresenter(signalBus, logger),
+      screenManager_(screenManager),
+      levelDataController_(levelDataController) {}
 
 engine::Task<> VeyraLevelSelectScreenPresenter::BindData() {
     const auto grid = View().LevelGridAdapter;

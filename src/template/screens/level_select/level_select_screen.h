@@ -22,7 +22,8 @@ public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"VeyraLevelSelectScreenView"}; }
 
     VeyraLevelSelectScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
-                                    kivo::IScreenManager& screenManager, VeyraLevelDataController& levelDataController);
+                                    kivo::IScreenManager& screenManager,
+                                    VeyraLevelDataController& levelDataController);
 
     engine::Task<> BindData() override;
 

@@ -34,9 +34,9 @@ double RealSeconds() {
 
 VeyraLoadingScreenPresenter::VeyraLoadingScreenPresenter(
     std::shared_ptr<kivo::SignalBus> signalBus, kivo::ILogService& logger, VeyraAdServiceWrapper& adService,
-    kivo::BlueprintReaderManager& blueprintManager, UserDataManager& userDataManager, kivo::IGameAssets& gameAssets,
-    kivo::ObjectPoolManager& objectPoolManager, kivo::IAnalyticServices& analyticServices,
-    kivo::IConsentInformation& consentInformation)
+    kivo::BlueprintReaderManager& blueprintManager, UserDataManager& userDataManager,
+    kivo::IGameAssets& gameAssets, kivo::ObjectPoolManager& objectPoolManager,
+    kivo::IAnalyticServices& analyticServices, kivo::IConsentInformation& consentInformation)
     : VeyraBaseScreenPresenter(*signalBus, logger),
       adService_(adService),
       gameAssets_(gameAssets),
@@ -120,10 +120,12 @@ Task<> VeyraLoadingScreenPresenter::WaitForAoa() {
 }
 
 Task<> VeyraLoadingScreenPresenter::LoadNextScene() {
-    return ChangeScene(engine::WholeRun(), std::static_pointer_cast<VeyraLoadingScreenPresenter>(shared_from_this()));
+    return ChangeScene(engine::WholeRun(),
+                       std::static_pointer_cast<VeyraLoadingScreenPresenter>(shared_from_this()));
 }
 
-Task<> VeyraLoadingScreenPresenter::ChangeScene(engine::Lifetime, std::shared_ptr<VeyraLoadingScreenPresenter> self) {
+Task<> VeyraLoadingScreenPresenter::ChangeScene(engine::Lifetime,
+                                                std::shared_ptr<VeyraLoadingScreenPresenter> self) {
     kivo::SceneDirector::CurrentSceneName() = self->NextSceneName();
     if (self->HasView()) co_await self->View().CompleteLoading();
 
@@ -149,11 +151,13 @@ kivo::AssetHandle<kivo::SceneInstance> VeyraLoadingScreenPresenter::LoadSceneAsy
     return gameAssets_.LoadSceneAsync(NextSceneName());
 }
 
-void VeyraLoadingScreenPresenter::ReportDuration(std::string_view caption, std::string eventName, double startSeconds) {
+void VeyraLoadingScreenPresenter::ReportDuration(std::string_view caption, std::string eventName,
+                                                 double startSeconds) {
     const auto milliseconds = static_cast<std::int64_t>((RealSeconds() - startSeconds) * 1000);
     engine::LogInfo(fmt::format("{}: {}ms", caption, milliseconds));
-    analyticServices_.Track(kivo::CustomEvent{.EventName = std::move(eventName),
-                                              .EventProperties = kivo::AnalyticValues{{"timeMilis", milliseconds}}});
+    analyticServices_.Track(
+        kivo::CustomEvent{.EventName = std::move(eventName),
+                          .EventProperties = kivo::AnalyticValues{{"timeMilis", milliseconds}}});
 }
 
 Task<> VeyraLoadingScreenPresenter::TrackProgress(Task<> task) {
@@ -172,7 +176,8 @@ Task<> VeyraLoadingScreenPresenter::AdvanceAfter(Task<> task) {
     if (co_await task.Ended() == engine::TaskStatus::Succeeded) Advance(1);
 }
 
-Task<> VeyraLoadingScreenPresenter::Follow(std::shared_ptr<std::atomic<float>> percent, engine::Callback<> onFull) {
+Task<> VeyraLoadingScreenPresenter::Follow(std::shared_ptr<std::atomic<float>> percent,
+                                           engine::Callback<> onFull) {
     ++loadingSteps_;
     for (float counted = 0; counted < 1;) {
         co_await engine::NextFrame();
@@ -185,7 +190,8 @@ Task<> VeyraLoadingScreenPresenter::Follow(std::shared_ptr<std::atomic<float>> p
 void VeyraLoadingScreenPresenter::Advance(float steps) {
     loadingProgress_ += steps;
     // Steps that are added later lower the fraction, but the bar never goes back.
-    if (HasView()) View().Progress = std::max(View().Progress, loadingProgress_ / static_cast<float>(loadingSteps_));
+    if (HasView())
+        View().Progress = std::max(View().Progress, loadingProgress_ / static_cast<float>(loadingSteps_));
 }
 
 }  // namespace veyra

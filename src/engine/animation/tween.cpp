@@ -14,6 +14,7 @@ class TweenRunner final : public Owner {
 public:
     TweenRunner() {
         OnPhase(Phase::FixedUpdate, {this, &TweenRunner::Step});
+        OnPhase(Phase::Interpolation, {this, &TweenRunner::Blend});
         OnPhase(Phase::Tweens, {this, &TweenRunner::Advance});
     }
     ~TweenRunner() {
@@ -58,13 +59,17 @@ private:
         });
     }
 
+    void Blend() {
+        const double behind = Clock::kFixedStep * (1 - Time().FixedBlend());
+        ForEachPlaying([behind](TweenState& tween) {
+            if (tween.isInFixedSteps) tween.Seek(tween.elapsed - behind);
+        });
+    }
+
     void Advance() {
         ForEachPlaying([](TweenState& tween) {
-            if (tween.isInFixedSteps) {
-                tween.Seek(tween.elapsed - Clock::kFixedStep * (1 - Time().FixedBlend()));
-            } else {
-                tween.PlayTo(tween.elapsed + (tween.isUnscaled ? Time().UnscaledDelta() : Time().Delta()));
-            }
+            if (tween.isInFixedSteps) return;
+            tween.PlayTo(tween.elapsed + (tween.isUnscaled ? Time().UnscaledDelta() : Time().Delta()));
         });
         ForEach([](TweenState& tween) {
             if (!tween.IsActive()) tween.Drop();

@@ -109,9 +109,10 @@ public:
     double LastTimeShowNativeOverInterAd;
 
 private:
+    using ReadyTest = bool (kivo::IAdServices::*)(const std::string&) const;
+
     bool CanShowInterstitialAd(const std::string& place, bool force) const;
-    kivo::IAdServices* FindReady(const All<kivo::IAdServices>& services,
-                                 bool (kivo::IAdServices::*isReady)(const std::string&),
+    kivo::IAdServices* FindReady(const All<kivo::IAdServices>& services, ReadyTest isReady,
                                  const std::string& operation, const std::string& place) const;
     engine::Task<> ShowInterstitialAfterBreak(kivo::IAdServices* service, std::string place,
                                               engine::Callback<bool> onFinished);

@@ -27,19 +27,22 @@ public:
     virtual kivo::AnyEvent InterstitialShowFail(const std::string& place, const std::string& msg) = 0;
     virtual kivo::AnyEvent InterstitialClick(const std::string& place) = 0;
     virtual kivo::AnyEvent InterstitialDownloaded(const std::string& place, std::int64_t loadingMilis) = 0;
-    virtual kivo::AnyEvent InterstitialDownloadFailed(const std::string& place, const std::string& message, std::int64_t loadingMilis) = 0;
+    virtual kivo::AnyEvent InterstitialDownloadFailed(const std::string& place, const std::string& message,
+                                                      std::int64_t loadingMilis) = 0;
     virtual kivo::AnyEvent InterstitialCalled(const std::string& place) = 0;
 
     virtual kivo::AnyEvent RewardedInterstitialAdDisplayed(int level, const std::string& place) = 0;
     virtual kivo::AnyEvent RewardedVideoEligible(const std::string& place) = 0;
     virtual kivo::AnyEvent RewardedVideoOffer(const std::string& place) = 0;
     virtual kivo::AnyEvent RewardedVideoDownloaded(const std::string& place, std::int64_t loadingMilis) = 0;
-    virtual kivo::AnyEvent RewardedVideoDownloadFailed(const std::string& place, std::int64_t loadingMilis) = 0;
+    virtual kivo::AnyEvent RewardedVideoDownloadFailed(const std::string& place,
+                                                       std::int64_t loadingMilis) = 0;
     virtual kivo::AnyEvent RewardedVideoCalled(const std::string& place) = 0;
     virtual kivo::AnyEvent RewardedVideoShow(int level, const std::string& place) = 0;
     virtual kivo::AnyEvent RewardedVideoShowFail(const std::string& place, const std::string& msg) = 0;
     virtual kivo::AnyEvent RewardedLoadFail(const std::string& place, const std::string& msg) = 0;
-    virtual kivo::AnyEvent RewardedVideoShowCompleted(int level, const std::string& place, bool isRewarded) = 0;
+    virtual kivo::AnyEvent RewardedVideoShowCompleted(int level, const std::string& place,
+                                                      bool isRewarded) = 0;
     virtual kivo::AnyEvent RewardedVideoClick(const std::string& place) = 0;
 
     virtual kivo::AnyEvent AppOpenLoaded() = 0;
@@ -57,8 +60,10 @@ public:
     virtual kivo::AnyEvent FirstWin(int level, int timeSpent) = 0;
     virtual kivo::AnyEvent LevelSkipped(int level, int timeSpent) = 0;
 
-    virtual kivo::AnyEvent EarnVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value, const std::optional<std::string>& placement, int level) = 0;
-    virtual kivo::AnyEvent SpendVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value, const std::optional<std::string>& placement, int level) = 0;
+    virtual kivo::AnyEvent EarnVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value,
+                                               const std::optional<std::string>& placement, int level) = 0;
+    virtual kivo::AnyEvent SpendVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value,
+                                                const std::optional<std::string>& placement, int level) = 0;
     virtual kivo::AnyEvent TutorialCompletion(bool success, const std::string& tutorialId) = 0;
 
     /// Runs before each event, for a scheme that has user properties of its own to bring up to date.

@@ -45,7 +45,8 @@ std::string Without(const std::string& text, std::string_view word) {
 
 VeyraAnalyticHandler::VeyraAnalyticHandler(SignalBus& signalBus, IAnalyticServices& analyticServices,
                                            IAnalyticEventFactory& factory, VeyraLevelDataController& levels,
-                                           VeyraInventoryDataController& inventory, VeyraDailyRewardController& dailyReward,
+                                           VeyraInventoryDataController& inventory,
+                                           VeyraDailyRewardController& dailyReward,
                                            VeyraGameSessionDataController& session, VeyraAdsController& ads)
     : signalBus_(signalBus),
       analyticServices_(analyticServices),
@@ -78,11 +79,13 @@ void VeyraAnalyticHandler::Initialize() {
 }
 
 void VeyraAnalyticHandler::ListenToPlay() {
-    On<TutorialCompletionSignal>(
-        [this](const auto& signal) { Track(factory_.TutorialCompletion(signal.Success, signal.TutorialId)); });
+    On<TutorialCompletionSignal>([this](const auto& signal) {
+        Track(factory_.TutorialCompletion(signal.Success, signal.TutorialId));
+    });
     On<LevelStartedSignal>([this](const auto& signal) { LevelStartedHandler(signal); });
     On<LevelEndedSignal>([this](const auto& signal) { LevelEndedHandler(signal); });
-    On<LevelSkippedSignal>([this](const auto& signal) { Track(factory_.LevelSkipped(signal.Level, signal.Time)); });
+    On<LevelSkippedSignal>(
+        [this](const auto& signal) { Track(factory_.LevelSkipped(signal.Level, signal.Time)); });
     On<OnUpdateCurrencySignal>([this](const auto& signal) { UpdateCurrencyHandler(signal); });
     On<ScreenShowSignal>([this](const auto& signal) { ScreenShowHandler(signal); });
     On<ApplicationQuitSignal>([this] {
@@ -96,7 +99,8 @@ void VeyraAnalyticHandler::ListenToBannersAndInterstitials() {
         Track(factory_.BannerAdShow());
         Track(factory_.BannerAdLoad());
     });
-    On<BannerAdLoadFailedSignal>([this](const auto& signal) { Track(factory_.BannerAdLoadFail(signal.Message)); });
+    On<BannerAdLoadFailedSignal>(
+        [this](const auto& signal) { Track(factory_.BannerAdLoadFail(signal.Message)); });
 
     On<InterstitialAdEligibleSignal>([this](const auto& signal) {
         Track(factory_.InterstitialEligible(signal.Placement));
@@ -104,8 +108,9 @@ void VeyraAnalyticHandler::ListenToBannersAndInterstitials() {
     });
     Report<InterstitialAdCalledSignal>(&Factory::InterstitialCalled);
     Report<InterstitialAdClickedSignal>(&Factory::InterstitialClick);
-    On<InterstitialAdLoadedSignal>(
-        [this](const auto& signal) { Track(factory_.InterstitialDownloaded(signal.Placement, signal.LoadingMilis)); });
+    On<InterstitialAdLoadedSignal>([this](const auto& signal) {
+        Track(factory_.InterstitialDownloaded(signal.Placement, signal.LoadingMilis));
+    });
     On<InterstitialAdLoadFailedSignal>([this](const auto& signal) {
         Track(factory_.InterstitialDownloadFailed(signal.Placement, signal.Message, signal.LoadingMilis));
     });
@@ -133,13 +138,17 @@ void VeyraAnalyticHandler::ListenToRewardedAds() {
     });
     On<RewardedAdLoadFailedSignal>(
         [this](const auto& signal) { Track(factory_.RewardedLoadFail(signal.Placement, signal.Message)); });
-    On<RewardedAdShowFailedSignal>([this](const auto& signal) { Track(factory_.RewardedVideoShowFail(signal.Placement, "")); });
-    On<RewardedAdLoadedSignal>(
-        [this](const auto& signal) { Track(factory_.RewardedVideoDownloaded(signal.Placement, signal.LoadingTime)); });
-    On<RewardedAdCompletedSignal>(
-        [this](const auto& signal) { Track(factory_.RewardedVideoShowCompleted(0, signal.Placement, true)); });
-    On<RewardedSkippedSignal>(
-        [this](const auto& signal) { Track(factory_.RewardedVideoShowCompleted(0, signal.Placement, false)); });
+    On<RewardedAdShowFailedSignal>(
+        [this](const auto& signal) { Track(factory_.RewardedVideoShowFail(signal.Placement, "")); });
+    On<RewardedAdLoadedSignal>([this](const auto& signal) {
+        Track(factory_.RewardedVideoDownloaded(signal.Placement, signal.LoadingTime));
+    });
+    On<RewardedAdCompletedSignal>([this](const auto& signal) {
+        Track(factory_.RewardedVideoShowCompleted(0, signal.Placement, true));
+    });
+    On<RewardedSkippedSignal>([this](const auto& signal) {
+        Track(factory_.RewardedVideoShowCompleted(0, signal.Placement, false));
+    });
 }
 
 void VeyraAnalyticHandler::ListenToAppOpenAds() {
@@ -209,7 +218,8 @@ void VeyraAnalyticHandler::UpdateCurrencyHandler(const OnUpdateCurrencySignal& s
         SetProperty(factory_.TotalVirtualCurrencyEarnedProperty(), currency->TotalEarned);
         return;
     }
-    if (signal.Amount < 0) Track(factory_.SpendVirtualCurrency(signal.Id, signal.Amount, signal.Source, levels_.CurrentLevel()));
+    if (signal.Amount < 0)
+        Track(factory_.SpendVirtualCurrency(signal.Id, signal.Amount, signal.Source, levels_.CurrentLevel()));
     SetProperty(factory_.TotalVirtualCurrencySpentProperty(), currency->TotalEarned - currency->Value);
 }
 
@@ -245,7 +255,8 @@ void VeyraAnalyticHandler::AddRevenueHandler(const AdRevenueSignal& signal) {
     }
     for (const auto& [format, name] : kShowSuccessEventOfFormat) {
         if (paid.AdFormat != format) continue;
-        TrackNamed(name, AnalyticValues{{"ad_platform", paid.AdNetwork}, {"placement", ToAnalyticValue(engine::RefTo(paid.Placement))}});
+        TrackNamed(name, AnalyticValues{{"ad_platform", paid.AdNetwork},
+                                        {"placement", ToAnalyticValue(engine::RefTo(paid.Placement))}});
     }
 }
 
@@ -258,7 +269,8 @@ engine::Task<> VeyraAnalyticHandler::SetDayProperties(engine::Lifetime) {
 }
 
 void VeyraAnalyticHandler::Track(AnyEvent event) {
-    if (event.Class() == engine::TypeId::Of<CustomEvent>() && event.As<CustomEvent>()->EventName.empty()) return;
+    if (event.Class() == engine::TypeId::Of<CustomEvent>() && event.As<CustomEvent>()->EventName.empty())
+        return;
     factory_.ForceUpdateAllProperties();
     analyticServices_.Track(std::move(event));
 }

@@ -8,7 +8,9 @@
 
 namespace veyra {
 
-BaseAnalyticEventFactory::BaseAnalyticEventFactory(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices, VeyraLevelDataController& levelDataController)
+BaseAnalyticEventFactory::BaseAnalyticEventFactory(kivo::SignalBus& signalBus,
+                                                   kivo::IAnalyticServices& analyticServices,
+                                                   VeyraLevelDataController& levelDataController)
     : analyticServices_(analyticServices), levelDataController_(levelDataController) {
     signalBus.Subscribe<kivo::AdRevenueSignal>({this, &BaseAnalyticEventFactory::OnAdsRevenue});
 }
@@ -25,7 +27,8 @@ void BaseAnalyticEventFactory::OnAdsRevenue(const kivo::AdRevenueSignal& signal)
         {"value", paid.Revenue},
         {"level_id", levelDataController_.CurrentLevel()},
     };
-    analyticServices_.Track(kivo::CustomEvent{.EventName = EvenName(), .EventProperties = std::move(parameters)});
+    analyticServices_.Track(
+        kivo::CustomEvent{.EventName = EvenName(), .EventProperties = std::move(parameters)});
 }
 
 kivo::AnyEvent BaseAnalyticEventFactory::BannerAdShow() {
@@ -60,11 +63,14 @@ kivo::AnyEvent BaseAnalyticEventFactory::InterstitialClick(const std::string& pl
     return CommonEvents::InterstitialAdClicked{{.placememt = place}};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::InterstitialDownloaded(const std::string& place, std::int64_t loadingMilis) {
+kivo::AnyEvent BaseAnalyticEventFactory::InterstitialDownloaded(const std::string& place,
+                                                                std::int64_t loadingMilis) {
     return CommonEvents::InterstitialAdDownloaded{{.placememt = place}, loadingMilis};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::InterstitialDownloadFailed(const std::string& place, const std::string& message, std::int64_t loadingMilis) {
+kivo::AnyEvent BaseAnalyticEventFactory::InterstitialDownloadFailed(const std::string& place,
+                                                                    const std::string& message,
+                                                                    std::int64_t loadingMilis) {
     return CommonEvents::InterstitialAdLoadFailed{{.placememt = place}, message, loadingMilis};
 }
 
@@ -84,11 +90,13 @@ kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoOffer(const std::string& p
     return CommonEvents::RewardedAdOffer{{.placememt = place}};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoDownloaded(const std::string& place, std::int64_t loadingMilis) {
+kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoDownloaded(const std::string& place,
+                                                                 std::int64_t loadingMilis) {
     return CommonEvents::RewardedAdLoaded{{.placememt = place}, loadingMilis};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoDownloadFailed(const std::string& place, std::int64_t loadingMilis) {
+kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoDownloadFailed(const std::string& place,
+                                                                     std::int64_t loadingMilis) {
     return CommonEvents::RewardedAdLoadFailed{{.placememt = place}, loadingMilis, ""};
 }
 
@@ -108,7 +116,8 @@ kivo::AnyEvent BaseAnalyticEventFactory::RewardedLoadFail(const std::string& pla
     return CommonEvents::RewardedAdLoadFailed{{.placememt = place}, 0, msg};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoShowCompleted(int, const std::string& place, bool isRewarded) {
+kivo::AnyEvent BaseAnalyticEventFactory::RewardedVideoShowCompleted(int, const std::string& place,
+                                                                    bool isRewarded) {
     if (isRewarded) return CommonEvents::RewardedAdCompleted{{.placememt = place}};
     return CommonEvents::RewardedSkipped{{.placememt = place}};
 }
@@ -169,11 +178,17 @@ kivo::AnyEvent BaseAnalyticEventFactory::LevelSkipped(int level, int timeSpent) 
     return CommonEvents::LevelSkipped{{.level = level, .timeSpent = timeSpent}};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::EarnVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value, const std::optional<std::string>& placement, int level) {
+kivo::AnyEvent BaseAnalyticEventFactory::EarnVirtualCurrency(const std::string& virtualCurrencyName,
+                                                             std::int64_t value,
+                                                             const std::optional<std::string>& placement,
+                                                             int level) {
     return CommonEvents::EarnVirtualCurrency{{{}, virtualCurrencyName, value, value, placement, level}};
 }
 
-kivo::AnyEvent BaseAnalyticEventFactory::SpendVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value, const std::optional<std::string>& placement, int level) {
+kivo::AnyEvent BaseAnalyticEventFactory::SpendVirtualCurrency(const std::string& virtualCurrencyName,
+                                                              std::int64_t value,
+                                                              const std::optional<std::string>& placement,
+                                                              int level) {
     return CommonEvents::SpendVirtualCurrency{{{}, virtualCurrencyName, value, value, placement, level}};
 }
 

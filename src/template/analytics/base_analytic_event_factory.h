@@ -27,7 +27,8 @@ public:
     kivo::AnyEvent InterstitialShowFail(const std::string& place, const std::string& msg) override;
     kivo::AnyEvent InterstitialClick(const std::string& place) override;
     kivo::AnyEvent InterstitialDownloaded(const std::string& place, std::int64_t loadingMilis) override;
-    kivo::AnyEvent InterstitialDownloadFailed(const std::string& place, const std::string& message, std::int64_t loadingMilis) override;
+    kivo::AnyEvent InterstitialDownloadFailed(const std::string& place, const std::string& message,
+                                              std::int64_t loadingMilis) override;
     kivo::AnyEvent InterstitialCalled(const std::string& place) override;
 
     kivo::AnyEvent RewardedInterstitialAdDisplayed(int level, const std::string& place) override;
@@ -57,8 +58,10 @@ public:
     kivo::AnyEvent FirstWin(int level, int timeSpent) override;
     kivo::AnyEvent LevelSkipped(int level, int timeSpent) override;
 
-    kivo::AnyEvent EarnVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value, const std::optional<std::string>& placement, int level) override;
-    kivo::AnyEvent SpendVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value, const std::optional<std::string>& placement, int level) override;
+    kivo::AnyEvent EarnVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value,
+                                       const std::optional<std::string>& placement, int level) override;
+    kivo::AnyEvent SpendVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value,
+                                        const std::optional<std::string>& placement, int level) override;
     kivo::AnyEvent TutorialCompletion(bool success, const std::string& tutorialId) override;
 
     void ForceUpdateAllProperties() override {}
@@ -78,7 +81,8 @@ public:
     TrackerTable& ByteBrewAnalyticsEventCustomizationConfig() override { return byteBrewTable_; }
 
 protected:
-    BaseAnalyticEventFactory(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices, VeyraLevelDataController& levelDataController);
+    BaseAnalyticEventFactory(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices,
+                             VeyraLevelDataController& levelDataController);
 
     /// The name of the event for a paid impression.
     virtual std::string EvenName() const { return "ad_impression"; }

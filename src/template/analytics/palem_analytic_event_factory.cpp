@@ -7,16 +7,21 @@
 
 namespace veyra {
 
-PalemAnalyticEventFactory::PalemAnalyticEventFactory(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices, IInternetService& internetService, VeyraLevelDataController& levelDataController)
-    : BaseAnalyticEventFactory(signalBus, analyticServices, levelDataController), internetService_(internetService) {
+PalemAnalyticEventFactory::PalemAnalyticEventFactory(kivo::SignalBus& signalBus,
+                                                     kivo::IAnalyticServices& analyticServices,
+                                                     IInternetService& internetService,
+                                                     VeyraLevelDataController& levelDataController)
+    : BaseAnalyticEventFactory(signalBus, analyticServices, levelDataController),
+      internetService_(internetService) {
     fireBaseTable_.CustomEventKeys = {
         {"AppOpenFullScreenContentOpened", "aoa_show_success"},
         {"ShowInterstitialAds", "inter_show_success"},
         {"RewardedAdsSuccess", "rewarded_show_success"},
     };
     appsFlyerTable_.IgnoreEvents = {
-        engine::TypeId::Of<kivo::GameStarted>(), engine::TypeId::Of<Ulon::AdInterClick>(), engine::TypeId::Of<Ulon::AdInterFail>(),
-        engine::TypeId::Of<Ulon::AdsRewardFail>(), engine::TypeId::Of<Ulon::AdsRewardOffer>(),
+        engine::TypeId::Of<kivo::GameStarted>(),    engine::TypeId::Of<Ulon::AdInterClick>(),
+        engine::TypeId::Of<Ulon::AdInterFail>(),    engine::TypeId::Of<Ulon::AdsRewardFail>(),
+        engine::TypeId::Of<Ulon::AdsRewardOffer>(),
     };
     appsFlyerTable_.CustomEventKeys = {
         {"BannerShown", "af_banner_shown"},
@@ -32,7 +37,8 @@ PalemAnalyticEventFactory::PalemAnalyticEventFactory(kivo::SignalBus& signalBus,
 }
 
 kivo::AnyEvent PalemAnalyticEventFactory::InterstitialShow(int, const std::string& place) {
-    return Palem::ShowInterstitialAds{.internet_available = internetService_.IsInternetAvailable(), .placement = place};
+    return Palem::ShowInterstitialAds{.internet_available = internetService_.IsInternetAvailable(),
+                                      .placement = place};
 }
 
 kivo::AnyEvent PalemAnalyticEventFactory::InterstitialShowCompleted(int, const std::string& place) {
@@ -47,7 +53,8 @@ kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoOffer(const std::string& 
     return Ulon::AdsRewardOffer{.Placement = place};
 }
 
-kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoDownloaded(const std::string& place, std::int64_t loadingMilis) {
+kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoDownloaded(const std::string& place,
+                                                                  std::int64_t loadingMilis) {
     return Ulon::AdsRewardedDownloaded{.place = place, .loadingMilis = loadingMilis};
 }
 
@@ -56,10 +63,12 @@ kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoCalled(const std::string&
 }
 
 kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoShow(int, const std::string& place) {
-    return Palem::ShowRewardedAds{.internet_available = internetService_.IsInternetAvailable(), .placement = place};
+    return Palem::ShowRewardedAds{.internet_available = internetService_.IsInternetAvailable(),
+                                  .placement = place};
 }
 
-kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoShowCompleted(int, const std::string& place, bool isRewarded) {
+kivo::AnyEvent PalemAnalyticEventFactory::RewardedVideoShowCompleted(int, const std::string& place,
+                                                                     bool isRewarded) {
     return Palem::RewardedAdsSuccess{.placement = place, .result = isRewarded ? "success" : "skip"};
 }
 

@@ -9,7 +9,9 @@ class IInternetService;
 /// The Palem partner's scheme: its own level and ad events, and its trackers' tables.
 class PalemAnalyticEventFactory final : public BaseAnalyticEventFactory {
 public:
-    PalemAnalyticEventFactory(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices, IInternetService& internetService, VeyraLevelDataController& levelDataController);
+    PalemAnalyticEventFactory(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices,
+                              IInternetService& internetService,
+                              VeyraLevelDataController& levelDataController);
 
     kivo::AnyEvent InterstitialShow(int level, const std::string& place) override;
     kivo::AnyEvent InterstitialShowCompleted(int level, const std::string& place) override;

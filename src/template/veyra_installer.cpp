@@ -10,6 +10,23 @@
 #include "services/remote_config/remote_config_installer.h"
 #include "services/remote_config/remote_config_setting.h"
 #include "template/ads/ad_view_signals.h"
+#include "template/ads/ads_installer.h"
+#include "template/ads/break_ads_popup.h"
+#include "template/ads/handle_sound_when_open_ads.h"
+#include "template/ads/lock_input_service.h"
+#include "template/analytics/palem_analytic_event_factory.h"
+#include "template/collection/collection_item.h"
+#include "template/collection/collection_types.h"
+#include "template/daily_reward/daily_reward_installer.h"
+#include "template/daily_reward/daily_reward_service.h"
+#include "template/deep_links/deep_link_service.h"
+#include "template/effects/auto_size_box_collider.h"
+#include "template/flags/country_flags.h"
+#include "template/notifications/local_notification_service.h"
+#include "template/notifications/notification_mapping_helper.h"
+#include "template/permissions/permission_service.h"
+#include "template/popups/popup_types.h"
+#include "template/rating/store_rating.h"
 #include "template/currency/flying_animation_controller.h"
 #include "template/device/internet_service.h"
 #include "template/effects/animation_helper.h"
@@ -43,18 +60,33 @@ void RegisterTemplateTypes(engine::TypeRegistry& types) {
     RegisterTableTypes(types);
     RegisterUserDataTypes(types);
     RegisterScreenTypes(types);
-    types.Add<ToastController>();
+    RegisterAdTypes(types);
+    RegisterCollectionTypes(types);
+    RegisterDailyRewardTypes(types);
+    RegisterPopupTypes(types);
+    types.Add<ToastController, CountryFlags, VeyraAutoSizeBox2DColliderWithRectTransform, PalemAnalyticEventFactory>();
 }
 
 void VeyraInstaller::RegisterVeyra(ContainerBuilder& builder, engine::Transform& root,
                                    const engine::Asset<engine::ObjectTemplate>& toast) {
     engine::System<engine::Device>().targetFrameRate = kFrameRate;
     builder.Register<VeyraAnimationHelper>();
+    builder.Register<VeyraCollectionItemViewHelper>();
+    kivo::RegisterFromDerivedType<BreakAdsViewHelper>(builder);
 
+    VeyraAdsInstaller::RegisterVeyraAdsService(builder);
     VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(builder, root);
     VeyraLocalDataInstaller::RegisterVeyraLocalData(builder);
     VeyraServicesInstaller::RegisterVeyraServices(builder, root, toast);
+    VeyraDailyRewardInstaller::RegisterVeyraDailyReward(builder);
+    NotificationServiceInstaller::RegisterNotificationService(builder);
+    StoreRatingServiceInstaller::RegisterStoreRatingService(builder);
+    PermissionServiceInstaller::RegisterPermissionService(builder);
+    DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
     VeyraSignalInstaller::DeclareVeyraSignals(builder);
+
+    AsInterfacesAndSelf(builder.Register<LockInputService>());
+    AsInterfacesAndSelf(builder.Register<VeyraDailyRewardService>());
 }
 
 void VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(ContainerBuilder& builder,
@@ -66,6 +98,7 @@ void VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(ContainerBuilder&
     kivo::RegisterResource<kivo::ThirdPartiesConfig>(builder, kivo::ThirdPartiesConfig::kResourcePath);
     kivo::RegisterResource<kivo::RemoteConfigSetting>(builder, kivo::RemoteConfigSetting::kResourcePath);
     kivo::RegisterResource<GameFeaturesSetting>(builder, GameFeaturesSetting::ResourcePath);
+    builder.Register(kivo::GetSingleDerivedType(engine::TypeOf<IAnalyticEventFactory>())).AsImplementedInterfaces();
 }
 
 void VeyraLocalDataInstaller::RegisterVeyraLocalData(ContainerBuilder& builder) {
@@ -88,9 +121,30 @@ void VeyraServicesInstaller::RegisterVeyraServices(ContainerBuilder& builder, en
     AsInterfacesAndSelf(builder.Register<VeyraFlyingAnimationController>());
     builder.Register<GameAssetUtil>();
     builder.Register<VeyraVibrationService>().AsImplementedInterfaces();
+    builder.Register<VeyraHandleSoundWhenOpenAdsServices>();
     builder.Register<VeyraVFXSpawnService>();
     builder.RegisterComponentInNewTemplate<ToastController>([toast] { return toast.Get(); }, root);
     builder.Register<VeyraButtonExperienceHelper>().AsImplementedInterfaces();
+}
+
+void NotificationServiceInstaller::RegisterNotificationService(ContainerBuilder& builder) {
+    builder.Register<AndroidLocalNotificationService>().AsImplementedInterfaces();
+    builder.Register<NotificationMappingHelper>();
+}
+
+void StoreRatingServiceInstaller::RegisterStoreRatingService(ContainerBuilder& builder) {
+    builder.Register<DummyStoreRatingService>().AsImplementedInterfaces();
+    builder.Register<VeyraStoreRatingHandler>();
+}
+
+void PermissionServiceInstaller::RegisterPermissionService(ContainerBuilder& builder) {
+    builder.Register<AndroidPermissionService>().AsImplementedInterfaces();
+    kivo::SignalBusInstaller::DeclareSignal<OnRequestPermissionStartSignal, OnRequestPermissionCompleteSignal>(builder);
+}
+
+void DeepLinkServiceInstaller::RegisterDeepLinkService(ContainerBuilder& builder) {
+    builder.Register<DeepLinkService>().AsImplementedInterfaces();
+    kivo::SignalBusInstaller::DeclareSignal<OnDeepLinkActiveSignal>(builder);
 }
 
 void VeyraSignalInstaller::DeclareVeyraSignals(ContainerBuilder& builder) {

@@ -33,6 +33,22 @@ struct VeyraServicesInstaller {
                                       const engine::Asset<engine::ObjectTemplate>& toast);
 };
 
+struct NotificationServiceInstaller {
+    static void RegisterNotificationService(engine::ContainerBuilder& builder);
+};
+
+struct StoreRatingServiceInstaller {
+    static void RegisterStoreRatingService(engine::ContainerBuilder& builder);
+};
+
+struct PermissionServiceInstaller {
+    static void RegisterPermissionService(engine::ContainerBuilder& builder);
+};
+
+struct DeepLinkServiceInstaller {
+    static void RegisterDeepLinkService(engine::ContainerBuilder& builder);
+};
+
 struct VeyraSignalInstaller {
     static void DeclareVeyraSignals(engine::ContainerBuilder& builder);
 };

@@ -57,6 +57,10 @@ void VeyraDailyRewardController::ClaimAllAvailableReward(const DayToView& dayToV
 }
 
 RewardStatus& VeyraDailyRewardController::StatusOf(int day) const {
+    // The table may have grown since the cycle began; its new days are locked.
+    if (day > std::ssize(data_.RewardStatus) && day <= std::ssize(blueprint_)) {
+        data_.RewardStatus.resize(blueprint_.size(), RewardStatus::Locked);
+    }
     if (day < 1 || day > std::ssize(data_.RewardStatus)) {
         throw engine::OutOfRangeError("The daily reward cycle has no day {}", day);
     }

@@ -1,5 +1,6 @@
 #include "template/daily_reward/daily_reward_popup.h"
 
+#include "engine/core/console.h"
 #include "template/ads/ad_service_wrapper.h"
 #include "template/features/game_features_setting.h"
 #include "template/progress/level_data_controller.h"

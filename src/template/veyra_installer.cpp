@@ -17,24 +17,24 @@
 #include "template/analytics/palem_analytic_event_factory.h"
 #include "template/collection/collection_item.h"
 #include "template/collection/collection_types.h"
+#include "template/currency/flying_animation_controller.h"
 #include "template/daily_reward/daily_reward_installer.h"
 #include "template/daily_reward/daily_reward_service.h"
 #include "template/deep_links/deep_link_service.h"
+#include "template/device/internet_service.h"
+#include "template/effects/animation_helper.h"
 #include "template/effects/auto_size_box_collider.h"
+#include "template/effects/vfx_spawn_service.h"
+#include "template/features/feature_config.h"
+#include "template/features/game_features_setting.h"
 #include "template/flags/country_flags.h"
+#include "template/inventory/game_asset_util.h"
 #include "template/notifications/local_notification_service.h"
 #include "template/notifications/notification_mapping_helper.h"
 #include "template/permissions/permission_service.h"
 #include "template/popups/popup_types.h"
-#include "template/rating/store_rating.h"
-#include "template/currency/flying_animation_controller.h"
-#include "template/device/internet_service.h"
-#include "template/effects/animation_helper.h"
-#include "template/effects/vfx_spawn_service.h"
-#include "template/features/feature_config.h"
-#include "template/features/game_features_setting.h"
-#include "template/inventory/game_asset_util.h"
 #include "template/progress/level_signals.h"
+#include "template/rating/store_rating.h"
 #include "template/screens/button_experience_helper.h"
 #include "template/screens/screen_show_services.h"
 #include "template/screens/screen_types.h"
@@ -64,7 +64,8 @@ void RegisterTemplateTypes(engine::TypeRegistry& types) {
     RegisterCollectionTypes(types);
     RegisterDailyRewardTypes(types);
     RegisterPopupTypes(types);
-    types.Add<ToastController, CountryFlags, VeyraAutoSizeBox2DColliderWithRectTransform, PalemAnalyticEventFactory>();
+    types.Add<ToastController, CountryFlags, VeyraAutoSizeBox2DColliderWithRectTransform,
+              PalemAnalyticEventFactory>();
 }
 
 void VeyraInstaller::RegisterVeyra(ContainerBuilder& builder, engine::Transform& root,
@@ -98,7 +99,8 @@ void VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(ContainerBuilder&
     kivo::RegisterResource<kivo::ThirdPartiesConfig>(builder, kivo::ThirdPartiesConfig::kResourcePath);
     kivo::RegisterResource<kivo::RemoteConfigSetting>(builder, kivo::RemoteConfigSetting::kResourcePath);
     kivo::RegisterResource<GameFeaturesSetting>(builder, GameFeaturesSetting::ResourcePath);
-    builder.Register(kivo::GetSingleDerivedType(engine::TypeOf<IAnalyticEventFactory>())).AsImplementedInterfaces();
+    builder.Register(kivo::GetSingleDerivedType(engine::TypeOf<IAnalyticEventFactory>()))
+        .AsImplementedInterfaces();
 }
 
 void VeyraLocalDataInstaller::RegisterVeyraLocalData(ContainerBuilder& builder) {
@@ -139,7 +141,8 @@ void StoreRatingServiceInstaller::RegisterStoreRatingService(ContainerBuilder& b
 
 void PermissionServiceInstaller::RegisterPermissionService(ContainerBuilder& builder) {
     builder.Register<AndroidPermissionService>().AsImplementedInterfaces();
-    kivo::SignalBusInstaller::DeclareSignal<OnRequestPermissionStartSignal, OnRequestPermissionCompleteSignal>(builder);
+    kivo::SignalBusInstaller::DeclareSignal<OnRequestPermissionStartSignal,
+                                            OnRequestPermissionCompleteSignal>(builder);
 }
 
 void DeepLinkServiceInstaller::RegisterDeepLinkService(ContainerBuilder& builder) {

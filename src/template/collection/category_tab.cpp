@@ -3,7 +3,8 @@
 namespace veyra {
 
 void TopButtonBarItemView::OnCreate() {
-    for (const auto& button : {btnChoose, btnNormal}) button->onClick.Add({this, [this] { OnButtonClick(); }});
+    for (const auto& button : {btnChoose, btnNormal})
+        button->onClick.Add({this, [this] { OnButtonClick(); }});
 }
 
 void TopButtonPresenter::BindData(std::shared_ptr<TopButtonItemModel> tab) {

@@ -42,7 +42,8 @@ public:
     DESCRIBE(TopButtonPresenter, (BaseUIItemPresenter))
 };
 
-class TopButtonBarAdapter final : public kivo::BasicListAdapter<TopButtonItemModel, TopButtonBarItemView, TopButtonPresenter> {
+class TopButtonBarAdapter final
+    : public kivo::BasicListAdapter<TopButtonItemModel, TopButtonBarItemView, TopButtonPresenter> {
     DESCRIBE(TopButtonBarAdapter, (BasicListAdapter))
 };
 

@@ -59,8 +59,8 @@ public:
 private:
     void OnCreate() override;
 
-    DESCRIBE(ItemCollectionItemView, (kivo::TViewComponent), objChoose, objNormal, objUsed, imgIcon, imgLockBuyCoin,
-             txtPrice, btnBuyCoin, btnBuyAds, btnDailyReward, btnLuckySpin, btnSelect, btnUse)
+    DESCRIBE(ItemCollectionItemView, (kivo::TViewComponent), objChoose, objNormal, objUsed, imgIcon,
+             imgLockBuyCoin, txtPrice, btnBuyCoin, btnBuyAds, btnDailyReward, btnLuckySpin, btnSelect, btnUse)
 };
 
 /// Shows an item in a cell; apart from the presenter, so that a game can replace it.
@@ -77,7 +77,8 @@ public:
 
 protected:
     virtual void SetViewItem(const ModelPtr& model, ItemCollectionItemView& view);
-    virtual void SetButtonStatusAndBorderStatus(const ItemCollectionItemModel& model, ItemCollectionItemView& view);
+    virtual void SetButtonStatusAndBorderStatus(const ItemCollectionItemModel& model,
+                                                ItemCollectionItemView& view);
     virtual bool IsItemBuyCoinAble(const ItemCollectionItemModel& model);
 
     kivo::LoadImageHelper& images_;
@@ -86,12 +87,16 @@ protected:
     DESCRIBE(VeyraCollectionItemViewHelper, ())
 };
 
-class ItemCollectionItemPresenter final : public kivo::BaseUIItemPresenter<ItemCollectionItemView, ItemCollectionItemModel> {
+class ItemCollectionItemPresenter final
+    : public kivo::BaseUIItemPresenter<ItemCollectionItemView, ItemCollectionItemModel> {
 public:
-    ItemCollectionItemPresenter(kivo::IGameAssets& gameAssets, std::shared_ptr<VeyraCollectionItemViewHelper> viewHelper)
+    ItemCollectionItemPresenter(kivo::IGameAssets& gameAssets,
+                                std::shared_ptr<VeyraCollectionItemViewHelper> viewHelper)
         : BaseUIItemPresenter(gameAssets), viewHelper_(std::move(viewHelper)) {}
 
-    void BindData(std::shared_ptr<ItemCollectionItemModel> model) override { viewHelper_->BindDataItem(model, View()); }
+    void BindData(std::shared_ptr<ItemCollectionItemModel> model) override {
+        viewHelper_->BindDataItem(model, View());
+    }
     void Dispose() override;
 
 private:
@@ -101,7 +106,8 @@ private:
 };
 
 class ItemCollectionGridAdapter final
-    : public kivo::BasicGridAdapter<ItemCollectionItemModel, ItemCollectionItemView, ItemCollectionItemPresenter> {
+    : public kivo::BasicGridAdapter<ItemCollectionItemModel, ItemCollectionItemView,
+                                    ItemCollectionItemPresenter> {
     DESCRIBE(ItemCollectionGridAdapter, (BasicGridAdapter))
 };
 

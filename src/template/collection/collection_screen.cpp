@@ -22,11 +22,13 @@ constexpr float kRollTickSeconds = 0.1f;
 
 }  // namespace
 
-Presenter::VeyraNewCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraAdServiceWrapper& ads,
-                                      kivo::IGameAssets& gameAssets, kivo::IScreenManager& screenManager,
-                                      const VeyraCategoryItemBlueprint& categories, const VeyraItemBlueprint& items,
-                                      const VeyraShopBlueprint& shop, VeyraInventoryDataController& inventory,
-                                      VeyraLevelDataController& levels)
+Presenter::VeyraNewCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                             VeyraAdServiceWrapper& ads, kivo::IGameAssets& gameAssets,
+                                             kivo::IScreenManager& screenManager,
+                                             const VeyraCategoryItemBlueprint& categories,
+                                             const VeyraItemBlueprint& items, const VeyraShopBlueprint& shop,
+                                             VeyraInventoryDataController& inventory,
+                                             VeyraLevelDataController& levels)
     : VeyraBaseScreenPresenter(signalBus, logger),
       ads_(ads),
       gameAssets_(gameAssets),
@@ -92,7 +94,8 @@ void Presenter::BuildItemModels() {
 void Presenter::IndexCategory(const std::string& category) {
     const std::vector<ItemModel> models = ModelsOf(category);
     const std::optional<std::string> chosenId = inventory_.GetCurrentItemSelected(category);
-    const auto chosen = std::ranges::find_if(models, [&](const ItemModel& model) { return model->ItemData->Id == chosenId; });
+    const auto chosen =
+        std::ranges::find_if(models, [&](const ItemModel& model) { return model->ItemData->Id == chosenId; });
     const int used = chosen == models.end() ? 0 : static_cast<int>(chosen - models.begin());
     for (int index = 0; const ItemModel& model : models) {
         model->ItemIndex = index++;
@@ -103,7 +106,8 @@ void Presenter::IndexCategory(const std::string& category) {
 
 std::vector<Presenter::ItemModel> Presenter::ModelsOf(const std::string& category) const {
     std::vector<ItemModel> models = itemCollectionItemModels_;
-    std::erase_if(models, [&](const ItemModel& model) { return model->ItemBlueprintRecord().Category != category; });
+    std::erase_if(models,
+                  [&](const ItemModel& model) { return model->ItemBlueprintRecord().Category != category; });
     return models;
 }
 
@@ -127,8 +131,8 @@ void Presenter::OnClickHomeButton() {
 
 void Presenter::OnClickAddMoreCoinButton() {
     const auto grant = [this] {
-        inventory_.AddCurrency(CoinAddAmount(), VeyraInventoryDataController::DefaultSoftCurrencyID, kPlacement,
-                               {.startAnimationRect = engine::RectOf(*View().btnAddMoreCoin)});
+        inventory_.AddCurrency(CoinAddAmount(), VeyraInventoryDataController::DefaultSoftCurrencyID,
+                               kPlacement, {.startAnimationRect = engine::RectOf(*View().btnAddMoreCoin)});
         View().itemCollectionGridAdapter->Refresh();
     };
     ads_.ShowRewardedAd(kPlacement, {this, grant});
@@ -137,14 +141,17 @@ void Presenter::OnClickAddMoreCoinButton() {
 void Presenter::OnBuyItem(const ItemModel& model) {
     switch (const UnlockType type = model->ShopBlueprintRecord().UnlockType) {
         case UnlockType::SoftCurrency: return BuyWithSoftCurrency(model);
-        case UnlockType::Ads: return ads_.ShowRewardedAd(kPlacement, {this, [this, model] { CompletePurchase(model); }});
+        case UnlockType::Ads:
+            return ads_.ShowRewardedAd(kPlacement, {this, [this, model] { CompletePurchase(model); }});
         case UnlockType::DailyReward: return BuyWithDailyReward(model);
         case UnlockType::LuckySpin: return BuyWithLuckySpin(model);
         case UnlockType::None:
         case UnlockType::Progression:
         case UnlockType::Gift:
         case UnlockType::All: return;
-        default: throw engine::OutOfRangeError("Nothing can be bought with unlock type {}", static_cast<int>(type));
+        default:
+            throw engine::OutOfRangeError("Nothing can be bought with unlock type {}",
+                                          static_cast<int>(type));
     }
 }
 
@@ -152,7 +159,8 @@ void Presenter::BuyWithSoftCurrency(const ItemModel& model, engine::Callback<> o
     const VeyraShopRecord& offer = model->ShopBlueprintRecord();
     const int balance = inventory_.GetCurrencyValue(offer.CurrencyID);
     if (balance < offer.Price) {
-        logger_.Log(fmt::format("Not Enough {}\nCurrent: {}, Needed: {}", offer.CurrencyID, balance, offer.Price));
+        logger_.Log(
+            fmt::format("Not Enough {}\nCurrent: {}, Needed: {}", offer.CurrencyID, balance, offer.Price));
         onFail();
         return;
     }
@@ -205,8 +213,9 @@ void Presenter::UnlockRandom() {
         CompletePurchase(chosen);
         StopRandomUnlock();
     };
-    VeyraExtension::GachaItemWithTimer(randomUnlock_.emplace().Get(), candidates, {this, finish}, {this, tick},
-                                       candidates.size() == 1 ? kSingleCandidateRollSeconds : kRollSeconds, kRollTickSeconds);
+    VeyraExtension::GachaItemWithTimer(
+        randomUnlock_.emplace().Get(), candidates, {this, finish}, {this, tick},
+        candidates.size() == 1 ? kSingleCandidateRollSeconds : kRollSeconds, kRollTickSeconds);
 }
 
 void Presenter::StopRandomUnlock() {

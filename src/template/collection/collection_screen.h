@@ -30,22 +30,25 @@ public:
     engine::Handle<ItemCollectionGridAdapter> itemCollectionGridAdapter;
     engine::Handle<VeyraCurrencyView> coinText;
 
-    DESCRIBE(VeyraNewCollectionScreen, (kivo::BaseView), btnHome, btnUnlockRandom, btnAddMoreCoin, topButtonBarAdapter,
-             itemCollectionGridAdapter, coinText)
+    DESCRIBE(VeyraNewCollectionScreen, (kivo::BaseView), btnHome, btnUnlockRandom, btnAddMoreCoin,
+             topButtonBarAdapter, itemCollectionGridAdapter, coinText)
 };
 
 /// The shop of cosmetic items: a tab for each category, and a grid in which to buy and choose. It lists the
-/// items that have a shop row whose way of unlocking the player has reached, and always opens on the first tab.
+/// items that have a shop row whose way of unlocking the player has reached, and always opens on the first
+/// tab.
 class VeyraNewCollectionScreenPresenter : public VeyraBaseScreenPresenter<VeyraNewCollectionScreen> {
 public:
     using ItemModel = std::shared_ptr<ItemCollectionItemModel>;
 
     static auto Attributes() { return kivo::ScreenInfoAttribute{"VeyraNewCollectionScreen"}; }
 
-    VeyraNewCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraAdServiceWrapper& ads,
-                                      kivo::IGameAssets& gameAssets, kivo::IScreenManager& screenManager,
-                                      const VeyraCategoryItemBlueprint& categories, const VeyraItemBlueprint& items,
-                                      const VeyraShopBlueprint& shop, VeyraInventoryDataController& inventory,
+    VeyraNewCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                      VeyraAdServiceWrapper& ads, kivo::IGameAssets& gameAssets,
+                                      kivo::IScreenManager& screenManager,
+                                      const VeyraCategoryItemBlueprint& categories,
+                                      const VeyraItemBlueprint& items, const VeyraShopBlueprint& shop,
+                                      VeyraInventoryDataController& inventory,
                                       VeyraLevelDataController& levels);
 
     engine::Task<> BindData() override;

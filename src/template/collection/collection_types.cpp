@@ -8,8 +8,10 @@
 namespace veyra {
 
 void RegisterCollectionTypes(engine::TypeRegistry& types) {
-    types.Add<VeyraNewCollectionScreen, TopButtonBarItemView, TopButtonBarAdapter, ItemCollectionItemView, ItemCollectionGridAdapter>();
-    types.Add<VeyraCollectionScreenView, Collection::Elements::BaseItemCollectionView, Collection::Elements::ItemCollectionAdapter>();
+    types.Add<VeyraNewCollectionScreen, TopButtonBarItemView, TopButtonBarAdapter, ItemCollectionItemView,
+              ItemCollectionGridAdapter>();
+    types.Add<VeyraCollectionScreenView, Collection::Elements::BaseItemCollectionView,
+              Collection::Elements::ItemCollectionAdapter>();
 }
 
 }  // namespace veyra

@@ -40,11 +40,12 @@ public:
     engine::Handle<engine::Button> SelectButton;
     engine::Handle<engine::Button> BuyItemButton;
 
-    DESCRIBE(BaseItemCollectionView, (kivo::TViewComponent), UnlockedObj, LockedObj, OwnedObj, ChoosedObj, ItemImage,
-             PriceText, SelectButton, BuyItemButton)
+    DESCRIBE(BaseItemCollectionView, (kivo::TViewComponent), UnlockedObj, LockedObj, OwnedObj, ChoosedObj,
+             ItemImage, PriceText, SelectButton, BuyItemButton)
 };
 
-class ItemCollectionItemPresenter final : public kivo::BaseUIItemPresenter<BaseItemCollectionView, ItemCollectionItemModel> {
+class ItemCollectionItemPresenter final
+    : public kivo::BaseUIItemPresenter<BaseItemCollectionView, ItemCollectionItemModel> {
 public:
     ItemCollectionItemPresenter(kivo::IGameAssets& gameAssets, kivo::LoadImageHelper& images)
         : BaseUIItemPresenter(gameAssets), images_(images) {}
@@ -61,7 +62,8 @@ private:
 };
 
 class ItemCollectionAdapter final
-    : public kivo::BasicGridAdapter<ItemCollectionItemModel, BaseItemCollectionView, ItemCollectionItemPresenter> {
+    : public kivo::BasicGridAdapter<ItemCollectionItemModel, BaseItemCollectionView,
+                                    ItemCollectionItemPresenter> {
     DESCRIBE(ItemCollectionAdapter, (BasicGridAdapter))
 };
 

@@ -8,14 +8,19 @@
 
 namespace veyra {
 
-VeyraCollectionScreenPresenter::VeyraCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                                   const VeyraItemBlueprint& items, const VeyraShopBlueprint& shop,
-                                   VeyraInventoryDataController& inventory)
-    : VeyraBaseScreenPresenter(signalBus, logger), screenManager_(screenManager), items_(items), shop_(shop), inventory_(inventory) {}
+VeyraCollectionScreenPresenter::VeyraCollectionScreenPresenter(
+    kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
+    const VeyraItemBlueprint& items, const VeyraShopBlueprint& shop, VeyraInventoryDataController& inventory)
+    : VeyraBaseScreenPresenter(signalBus, logger),
+      screenManager_(screenManager),
+      items_(items),
+      shop_(shop),
+      inventory_(inventory) {}
 
 void VeyraCollectionScreenPresenter::OnViewReady() {
     VeyraBaseScreenPresenter::OnViewReady();
-    View().HomeButton->onClick.Add({this, [this] { screenManager_.OpenScreen<VeyraHomeSimpleScreenPresenter>(); }});
+    View().HomeButton->onClick.Add(
+        {this, [this] { screenManager_.OpenScreen<VeyraHomeSimpleScreenPresenter>(); }});
     View().CharactersButton->Button().onClick.Add({this, [this] { SelectTab(CatCharacter); }});
     View().ItemsButton->Button().onClick.Add({this, [this] { SelectTab(CatItem); }});
 }

@@ -36,9 +36,9 @@ public:
 
     static auto Attributes() { return kivo::ScreenInfoAttribute{"VeyraCollectionScreenView"}; }
 
-    VeyraCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                                   const VeyraItemBlueprint& items, const VeyraShopBlueprint& shop,
-                                   VeyraInventoryDataController& inventory);
+    VeyraCollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                   kivo::IScreenManager& screenManager, const VeyraItemBlueprint& items,
+                                   const VeyraShopBlueprint& shop, VeyraInventoryDataController& inventory);
 
     engine::Task<> BindData() override;
 

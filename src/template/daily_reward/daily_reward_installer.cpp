@@ -8,7 +8,8 @@
 namespace veyra {
 
 void RegisterDailyRewardTypes(engine::TypeRegistry& types) {
-    types.Add<VeyraDailyRewardPopupView, VeyraDailyRewardPackView, VeyraDailyRewardPackAdapter, VeyraDailyRewardItemView, VeyraDailyRewardItemAdapter>();
+    types.Add<VeyraDailyRewardPopupView, VeyraDailyRewardPackView, VeyraDailyRewardPackAdapter,
+              VeyraDailyRewardItemView, VeyraDailyRewardItemAdapter>();
 }
 
 void VeyraDailyRewardInstaller::RegisterVeyraDailyReward(engine::ContainerBuilder& builder) {

@@ -10,13 +10,15 @@ void VeyraDailyRewardItemView::OnCreate() {
     authoredSize_ = rect.SizeDelta();
 }
 
-void VeyraDailyRewardItemView::UpdateIconRectTransform(std::optional<engine::Vec2> position, std::optional<engine::Vec2> size) {
+void VeyraDailyRewardItemView::UpdateIconRectTransform(std::optional<engine::Vec2> position,
+                                                       std::optional<engine::Vec2> size) {
     engine::RectTransform& rect = engine::RectOf(*objReward);
     rect.SetAnchoredPosition(position.value_or(authoredPosition_));
     rect.SetSizeDelta(size.value_or(authoredSize_));
 }
 
-void VeyraDailyRewardItemViewHelper::BindDataItem(const VeyraDailyRewardItemModel& model, VeyraDailyRewardItemView& view,
+void VeyraDailyRewardItemViewHelper::BindDataItem(const VeyraDailyRewardItemModel& model,
+                                                  VeyraDailyRewardItemView& view,
                                                   VeyraDailyRewardItemPresenter&) {
     const VeyraRewardRecord& reward = *model.RewardRecord;
     view.imgReward->Object().SetActive(!reward.RewardImage.empty());

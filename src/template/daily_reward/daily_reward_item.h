@@ -65,7 +65,8 @@ protected:
 class VeyraDailyRewardItemPresenter final
     : public kivo::BaseUIItemPresenter<VeyraDailyRewardItemView, VeyraDailyRewardItemModel> {
 public:
-    VeyraDailyRewardItemPresenter(kivo::IGameAssets& gameAssets, std::shared_ptr<VeyraDailyRewardItemViewHelper> viewHelper)
+    VeyraDailyRewardItemPresenter(kivo::IGameAssets& gameAssets,
+                                  std::shared_ptr<VeyraDailyRewardItemViewHelper> viewHelper)
         : BaseUIItemPresenter(gameAssets), viewHelper_(std::move(viewHelper)) {}
 
     void BindData(std::shared_ptr<VeyraDailyRewardItemModel> model) override;
@@ -80,7 +81,8 @@ private:
 };
 
 class VeyraDailyRewardItemAdapter final
-    : public kivo::BasicListAdapter<VeyraDailyRewardItemModel, VeyraDailyRewardItemView, VeyraDailyRewardItemPresenter> {
+    : public kivo::BasicListAdapter<VeyraDailyRewardItemModel, VeyraDailyRewardItemView,
+                                    VeyraDailyRewardItemPresenter> {
     DESCRIBE(VeyraDailyRewardItemAdapter, (BasicListAdapter))
 };
 

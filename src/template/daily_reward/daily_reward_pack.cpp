@@ -9,7 +9,8 @@ void VeyraDailyRewardPackView::OnCreate() {
     if (btnClaim) btnClaim->onClick.Add({this, [this] { OnClickClaimButton(); }});
 }
 
-void VeyraDailyRewardPackViewHelper::BindDataItem(const VeyraDailyRewardPackModel& model, VeyraDailyRewardPackView& view,
+void VeyraDailyRewardPackViewHelper::BindDataItem(const VeyraDailyRewardPackModel& model,
+                                                  VeyraDailyRewardPackView& view,
                                                   VeyraDailyRewardPackPresenter& presenter) {
     const engine::Lifetime binding = view.binding.Renew();
     const int day = model.DailyRewardRecord->Day;
@@ -19,7 +20,8 @@ void VeyraDailyRewardPackViewHelper::BindDataItem(const VeyraDailyRewardPackMode
 
     view.objClaimed->SetActive(model.RewardStatus == RewardStatus::Claimed);
     view.objClaimedCheckIcon->SetActive(model.RewardStatus == RewardStatus::Claimed);
-    if (view.objClaimByAds) view.objClaimByAds->SetActive(model.RewardStatus == RewardStatus::Locked && model.IsGetWithAds);
+    if (view.objClaimByAds)
+        view.objClaimByAds->SetActive(model.RewardStatus == RewardStatus::Locked && model.IsGetWithAds);
     view.OnClickClaimButton = {&presenter, [&presenter, onClick = model.OnClick] { onClick(presenter); }};
     if (view.packImg) LoadCellSprite(binding, images_, view.packImg, model.DailyRewardRecord->PackImage);
 }
@@ -48,7 +50,8 @@ void VeyraDailyRewardPackPresenter::BindData(std::shared_ptr<VeyraDailyRewardPac
     }
     view.dailyRewardItemAdapter->InitItemAdapter(std::move(items));
     if (view.coverPackWhenAllItemsHidden) {
-        view.coverImg->Object().SetActive(day.PackImage.empty() && !isAnySpoiled && Model->RewardStatus != RewardStatus::Claimed);
+        view.coverImg->Object().SetActive(day.PackImage.empty() && !isAnySpoiled &&
+                                          Model->RewardStatus != RewardStatus::Claimed);
     }
 }
 

@@ -41,9 +41,9 @@ public:
 private:
     void OnCreate() override;
 
-    DESCRIBE(VeyraDailyRewardPackView, (kivo::TViewComponent), dailyRewardItemAdapter, txtDayLabel, objClaimed,
-             objClaimedCheckIcon, btnClaim, objClaimByAds, imgBackground, packImg, sprBgNormal, sprBgCurrentDay,
-             coverPackWhenAllItemsHidden, coverImg)
+    DESCRIBE(VeyraDailyRewardPackView, (kivo::TViewComponent), dailyRewardItemAdapter, txtDayLabel,
+             objClaimed, objClaimedCheckIcon, btnClaim, objClaimByAds, imgBackground, packImg, sprBgNormal,
+             sprBgCurrentDay, coverPackWhenAllItemsHidden, coverImg)
 };
 
 /// Shows a day in its view. A game replaces it by registering a subclass.
@@ -73,7 +73,8 @@ protected:
 class VeyraDailyRewardPackPresenter final
     : public kivo::BaseUIItemPresenter<VeyraDailyRewardPackView, VeyraDailyRewardPackModel> {
 public:
-    VeyraDailyRewardPackPresenter(kivo::IGameAssets& gameAssets, std::shared_ptr<VeyraDailyRewardPackViewHelper> viewHelper)
+    VeyraDailyRewardPackPresenter(kivo::IGameAssets& gameAssets,
+                                  std::shared_ptr<VeyraDailyRewardPackViewHelper> viewHelper)
         : BaseUIItemPresenter(gameAssets), viewHelper_(std::move(viewHelper)) {}
 
     void BindData(std::shared_ptr<VeyraDailyRewardPackModel> model) override;
@@ -89,7 +90,8 @@ private:
 };
 
 class VeyraDailyRewardPackAdapter final
-    : public kivo::BasicGridAdapter<VeyraDailyRewardPackModel, VeyraDailyRewardPackView, VeyraDailyRewardPackPresenter> {
+    : public kivo::BasicGridAdapter<VeyraDailyRewardPackModel, VeyraDailyRewardPackView,
+                                    VeyraDailyRewardPackPresenter> {
     DESCRIBE(VeyraDailyRewardPackAdapter, (BasicGridAdapter))
 };
 

@@ -15,18 +15,22 @@ constexpr double kAutoCloseSeconds = 1.5;
 
 }  // namespace
 
-std::vector<std::shared_ptr<VeyraDailyRewardPackPresenter>> DailyRewardAnimationHelper::GetPackPresenters(const Presenter& popup) {
+std::vector<std::shared_ptr<VeyraDailyRewardPackPresenter>> DailyRewardAnimationHelper::GetPackPresenters(
+    const Presenter& popup) {
     return popup.View().dailyRewardPackAdapter->GetPresenters();
 }
 
-std::vector<std::shared_ptr<VeyraDailyRewardItemPresenter>> DailyRewardAnimationHelper::GetItemPresenters(const VeyraDailyRewardPackPresenter& pack) {
+std::vector<std::shared_ptr<VeyraDailyRewardItemPresenter>> DailyRewardAnimationHelper::GetItemPresenters(
+    const VeyraDailyRewardPackPresenter& pack) {
     return pack.View().dailyRewardItemAdapter->GetPresenters();
 }
 
-Presenter::VeyraDailyRewardPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraDailyRewardController& dailyReward,
-                                   const VeyraDailyRewardBlueprint& blueprint, VeyraLevelDataController& levels,
-                                   VeyraAdServiceWrapper& ads, DailyRewardAnimationHelper& animationHelper,
-                                   const GameFeaturesSetting& features)
+Presenter::VeyraDailyRewardPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                          VeyraDailyRewardController& dailyReward,
+                                          const VeyraDailyRewardBlueprint& blueprint,
+                                          VeyraLevelDataController& levels, VeyraAdServiceWrapper& ads,
+                                          DailyRewardAnimationHelper& animationHelper,
+                                          const GameFeaturesSetting& features)
     : VeyraBasePopupPresenter(signalBus, logger),
       dailyReward_(dailyReward),
       blueprint_(blueprint),
@@ -77,7 +81,8 @@ void Presenter::OfferDaysForAds() {
         case Strategy::Custom:
             for (const auto& pack : locked) {
                 const int day = pack->DailyRewardRecord->Day;
-                if (config_.preReceiveConfig.contains(day)) pack->IsGetWithAds = config_.preReceiveConfig.at(day);
+                if (config_.preReceiveConfig.contains(day))
+                    pack->IsGetWithAds = config_.preReceiveConfig.at(day);
             }
             return;
     }

@@ -24,7 +24,8 @@ public:
     engine::Handle<engine::Button> btnClose;
     std::string claimSoundKey;
 
-    DESCRIBE(VeyraDailyRewardPopupView, (kivo::BaseView), dailyRewardPackAdapter, btnClaim, btnClose, claimSoundKey)
+    DESCRIBE(VeyraDailyRewardPopupView, (kivo::BaseView), dailyRewardPackAdapter, btnClaim, btnClose,
+             claimSoundKey)
 };
 
 class IDailyRewardAnimationHelper {
@@ -40,23 +41,29 @@ public:
     engine::Task<> PlayPreClaimRewardAnimation(VeyraDailyRewardPopupPresenter&) override { return {}; }
     engine::Task<> PlayPostClaimRewardAnimation(VeyraDailyRewardPopupPresenter&) override { return {}; }
 
-    static std::vector<std::shared_ptr<VeyraDailyRewardPackPresenter>> GetPackPresenters(const VeyraDailyRewardPopupPresenter& popup);
-    static std::vector<std::shared_ptr<VeyraDailyRewardItemPresenter>> GetItemPresenters(const VeyraDailyRewardPackPresenter& pack);
+    static std::vector<std::shared_ptr<VeyraDailyRewardPackPresenter>> GetPackPresenters(
+        const VeyraDailyRewardPopupPresenter& popup);
+    static std::vector<std::shared_ptr<VeyraDailyRewardItemPresenter>> GetItemPresenters(
+        const VeyraDailyRewardPackPresenter& pack);
 
     DESCRIBE(DailyRewardAnimationHelper, (IDailyRewardAnimationHelper))
 };
 
 /// The calendar of daily rewards. One claim takes every day that is ready; unless some day can be had early
 /// for an ad, the popup then closes by itself.
-class VeyraDailyRewardPopupPresenter : public VeyraBasePopupPresenter<VeyraDailyRewardPopupView, VeyraDailyRewardPopupModel> {
+class VeyraDailyRewardPopupPresenter
+    : public VeyraBasePopupPresenter<VeyraDailyRewardPopupView, VeyraDailyRewardPopupModel> {
 public:
     static auto Attributes() {
-        return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraDailyRewardPopupView", .IsEnableBlur = false, .IsOverlay = true};
+        return kivo::PopupInfoAttribute{
+            .AddressableScreenPath = "VeyraDailyRewardPopupView", .IsEnableBlur = false, .IsOverlay = true};
     }
 
-    VeyraDailyRewardPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraDailyRewardController& dailyReward,
-                                   const VeyraDailyRewardBlueprint& blueprint, VeyraLevelDataController& levels,
-                                   VeyraAdServiceWrapper& ads, DailyRewardAnimationHelper& animationHelper,
+    VeyraDailyRewardPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                   VeyraDailyRewardController& dailyReward,
+                                   const VeyraDailyRewardBlueprint& blueprint,
+                                   VeyraLevelDataController& levels, VeyraAdServiceWrapper& ads,
+                                   DailyRewardAnimationHelper& animationHelper,
                                    const GameFeaturesSetting& features);
 
     engine::Task<> BindData(std::shared_ptr<VeyraDailyRewardPopupModel> model) override;

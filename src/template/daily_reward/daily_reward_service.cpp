@@ -12,10 +12,10 @@
 
 namespace veyra {
 
-VeyraDailyRewardService::VeyraDailyRewardService(kivo::SignalBus& signalBus, VeyraDailyRewardController& dailyReward,
-                            INotificationService& notifications, kivo::GameQueueActionContext& queue,
-                            VeyraFeatureConfig& featureConfig, VeyraGameSessionDataController& session,
-                            const GameFeaturesSetting& features)
+VeyraDailyRewardService::VeyraDailyRewardService(
+    kivo::SignalBus& signalBus, VeyraDailyRewardController& dailyReward, INotificationService& notifications,
+    kivo::GameQueueActionContext& queue, VeyraFeatureConfig& featureConfig,
+    VeyraGameSessionDataController& session, const GameFeaturesSetting& features)
     : signalBus_(signalBus),
       dailyReward_(dailyReward),
       notifications_(notifications),
@@ -31,7 +31,8 @@ void VeyraDailyRewardService::Initialize() {
 engine::Task<> VeyraDailyRewardService::ShowDailyRewardPopupAsync(bool force) {
     if (!force && !IsDue()) co_return;
     notifications_.SetupCustomNotification(config_.notificationId);
-    queue_.AddScreenToQueueAction<VeyraDailyRewardPopupPresenter>(std::make_shared<VeyraDailyRewardPopupModel>());
+    queue_.AddScreenToQueueAction<VeyraDailyRewardPopupPresenter>(
+        std::make_shared<VeyraDailyRewardPopupModel>());
 }
 
 bool VeyraDailyRewardService::IsFirstOpenGame() const {
@@ -45,7 +46,8 @@ engine::Task<> VeyraDailyRewardService::OnScreenShow(kivo::ScreenShowSignal sign
 }
 
 bool VeyraDailyRewardService::IsTrigger(const kivo::IScreenPresenter& screen) const {
-    if (config_.isCustomScreenTrigger) return std::ranges::count(config_.screenTriggerIds, screen.ClassName()) > 0;
+    if (config_.isCustomScreenTrigger)
+        return std::ranges::count(config_.screenTriggerIds, screen.ClassName()) > 0;
     return dynamic_cast<const VeyraHomeSimpleScreenPresenter*>(&screen) ||
            dynamic_cast<const VeyraHomeTapToPlayScreenPresenter*>(&screen);
 }

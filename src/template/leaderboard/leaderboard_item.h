@@ -32,12 +32,13 @@ public:
     void SetRankUp(int places) { RankUpText->text = std::to_string(places); }
     void ShowRankUP();
 
-    DESCRIBE(VeyraLeaderboardItemView, (kivo::TViewComponent), RankText, NameText, RankUpText, FlagImage, BackGround,
-             RankUpObject, OtherSpriteBg, YourSpriteBg)
+    DESCRIBE(VeyraLeaderboardItemView, (kivo::TViewComponent), RankText, NameText, RankUpText, FlagImage,
+             BackGround, RankUpObject, OtherSpriteBg, YourSpriteBg)
 };
 
 /// The player's own rows are invisible: they hold a gap open for the copy that floats over the list.
-class VeyraLeaderboardItemPresenter final : public kivo::BaseUIItemPresenter<VeyraLeaderboardItemView, VeyraLeaderboardItemModel> {
+class VeyraLeaderboardItemPresenter final
+    : public kivo::BaseUIItemPresenter<VeyraLeaderboardItemView, VeyraLeaderboardItemModel> {
 public:
     explicit VeyraLeaderboardItemPresenter(kivo::IGameAssets& gameAssets) : BaseUIItemPresenter(gameAssets) {}
 
@@ -47,7 +48,8 @@ public:
 };
 
 class VeyraLeaderboardAdapter final
-    : public kivo::BasicListAdapter<VeyraLeaderboardItemModel, VeyraLeaderboardItemView, VeyraLeaderboardItemPresenter> {
+    : public kivo::BasicListAdapter<VeyraLeaderboardItemModel, VeyraLeaderboardItemView,
+                                    VeyraLeaderboardItemPresenter> {
     DESCRIBE(VeyraLeaderboardAdapter, (BasicListAdapter))
 };
 

@@ -43,7 +43,8 @@ void Presenter::Dispose() {
 
 int Presenter::GetRankWithLevel(int level) const {
     const VeyraLeaderboardPopupView& view = View();
-    const float progress = std::pow(static_cast<float>(std::max(level, 0)) / static_cast<float>(view.MaxLevel), 0.25f);
+    const float progress =
+        std::pow(static_cast<float>(std::max(level, 0)) / static_cast<float>(view.MaxLevel), 0.25f);
     const float climbed = progress * static_cast<float>(view.RankRange());
     return std::max(static_cast<int>(static_cast<float>(view.LowestRank) - climbed), kIndexPadding + 1);
 }
@@ -67,7 +68,10 @@ engine::Task<> Presenter::Climb(engine::Lifetime climb) {
     View().BetterThanText->text = GetBetterThanText(oldRank);
 
     const auto scaleTo = [&](float scale) {
-        return engine::Scale(you->GetTransform(), scale, kScaleSeconds).SetEase(engine::Ease::InOutBack).Unscaled().OwnedBy(climb);
+        return engine::Scale(you->GetTransform(), scale, kScaleSeconds)
+            .SetEase(engine::Ease::InOutBack)
+            .Unscaled()
+            .OwnedBy(climb);
     };
     co_await scaleTo(1.1f);
 
@@ -78,7 +82,9 @@ engine::Task<> Presenter::Climb(engine::Lifetime climb) {
         you->SetRank(oldRank - climbed);
         View().BetterThanText->text = GetBetterThanText(oldRank - climbed);
     };
-    co_await engine::TweenValue(you.GetLifetime(), 0, places, kScrollSeconds, showClimbed).Unscaled().OwnedBy(climb);
+    co_await engine::TweenValue(you.GetLifetime(), 0, places, kScrollSeconds, showClimbed)
+        .Unscaled()
+        .OwnedBy(climb);
 
     co_await scaleTo(1);
     co_await engine::Delay(kLingerSeconds, engine::TimeBase::Unscaled);

@@ -27,8 +27,8 @@ public:
 
     int RankRange() const { return LowestRank - HighestRank; }
 
-    DESCRIBE(VeyraLeaderboardPopupView, (kivo::BaseView), Adapter, CloseButton, YourRankerParentTransform, CountryFlags,
-             BetterThanText, HighestRank, LowestRank, MaxLevel)
+    DESCRIBE(VeyraLeaderboardPopupView, (kivo::BaseView), Adapter, CloseButton, YourRankerParentTransform,
+             CountryFlags, BetterThanText, HighestRank, LowestRank, MaxLevel)
 };
 
 /// Plays the player's climb, among made-up rivals, from the last level's rank to this one's, and then closes.
@@ -37,10 +37,13 @@ class VeyraLeaderBoardPopupPresenter final : public VeyraBasePopupPresenter<Veyr
 public:
     static constexpr const char* SFXLeaderboard = "sfx_leaderboard";
 
-    static auto Attributes() { return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraLeaderboardPopupView", .IsEnableBlur = false}; }
+    static auto Attributes() {
+        return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraLeaderboardPopupView",
+                                        .IsEnableBlur = false};
+    }
 
-    VeyraLeaderBoardPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraLevelDataController& levels,
-                                   VeyraSoundServices& sounds)
+    VeyraLeaderBoardPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                   VeyraLevelDataController& levels, VeyraSoundServices& sounds)
         : VeyraBasePopupPresenter(signalBus, logger), levels_(levels), sounds_(sounds) {}
 
     engine::Task<> BindData() override;

@@ -10,15 +10,20 @@
 namespace veyra {
 namespace {
 
-constexpr std::array kGivenNames{"Alex", "Mia",  "Noah", "Luna", "Kai",  "Sofia", "Omar", "Yuki", "Leo", "Nina",
-                                 "Ravi", "Emma", "Ivan", "Zoe",  "Minh", "Aylin", "Theo", "Ines", "Jin", "Maya"};
-constexpr std::array kAdjectives{"Turbo", "Swift", "Lucky", "Neon", "Wild", "Tiny", "Mega", "Dizzy", "Rusty", "Happy"};
-constexpr std::array kNouns{"Fox", "Wheel", "Rider", "Panda", "Comet", "Pilot", "Otter", "Racer", "Bolt", "Gecko"};
+constexpr std::array kGivenNames{"Alex", "Mia",   "Noah", "Luna", "Kai",  "Sofia", "Omar",
+                                 "Yuki", "Leo",   "Nina", "Ravi", "Emma", "Ivan",  "Zoe",
+                                 "Minh", "Aylin", "Theo", "Ines", "Jin",  "Maya"};
+constexpr std::array kAdjectives{"Turbo", "Swift", "Lucky", "Neon",  "Wild",
+                                 "Tiny",  "Mega",  "Dizzy", "Rusty", "Happy"};
+constexpr std::array kNouns{"Fox",   "Wheel", "Rider", "Panda", "Comet",
+                            "Pilot", "Otter", "Racer", "Bolt",  "Gecko"};
 
 }  // namespace
 
 std::string GenerateName(int style, engine::Random& random) {
-    const auto pick = [&](const auto& words) -> std::string { return words[random.Range(0, static_cast<int>(words.size()))]; };
+    const auto pick = [&](const auto& words) -> std::string {
+        return words[random.Range(0, static_cast<int>(words.size()))];
+    };
     const std::string given = pick(kGivenNames);
     const std::string adjective = pick(kAdjectives);
     const std::string noun = pick(kNouns);

@@ -31,9 +31,10 @@ std::vector<Record> RandomAbleRows(const kivo::BlueprintByRow<std::string, Recor
 }  // namespace
 
 Base::BaseLocalNotificationService(kivo::SignalBus& signalBus, const VeyraNotificationBlueprint& schedule,
-                                 const VeyraNotificationDataBlueprint& texts, NotificationMappingHelper& mappingHelper,
-                                 kivo::ILogService& logger, kivo::IAnalyticServices& analyticServices,
-                                 IPermissionService& permissionService)
+                                   const VeyraNotificationDataBlueprint& texts,
+                                   NotificationMappingHelper& mappingHelper, kivo::ILogService& logger,
+                                   kivo::IAnalyticServices& analyticServices,
+                                   IPermissionService& permissionService)
     : ChannelName(mappingHelper.ProductName()),
       ChannelDescription(mappingHelper.ProductName()),
       logger_(logger),
@@ -76,7 +77,8 @@ engine::Task<> Base::ScheduleReminders(engine::Lifetime) {
 engine::Task<NotificationContent> Base::PrepareRemind(VeyraNotificationRecord record) {
     const auto candidates = RandomAbleRows(texts_);
     if (candidates.empty()) {
-        logger_.Warning(fmt::format("There is no item can random in {}, ignore random", engine::NameOf<VeyraNotificationDataBlueprint>()));
+        logger_.Warning(fmt::format("There is no item can random in {}, ignore random",
+                                    engine::NameOf<VeyraNotificationDataBlueprint>()));
     }
     const VeyraNotificationDataRecord picked = kivo::PickRandomOrDefault(candidates);
     const auto textRow = [&](const std::string& id) -> const VeyraNotificationDataRecord& {
@@ -89,8 +91,10 @@ engine::Task<NotificationContent> Base::PrepareRemind(VeyraNotificationRecord re
     co_return content;
 }
 
-void Base::SetupCustomNotification(const std::string& notificationId, std::optional<engine::TimeSpan> delayTime) {
-    if (schedule_.contains(notificationId) && texts_.contains(notificationId)) ScheduleCustom(notificationId, delayTime);
+void Base::SetupCustomNotification(const std::string& notificationId,
+                                   std::optional<engine::TimeSpan> delayTime) {
+    if (schedule_.contains(notificationId) && texts_.contains(notificationId))
+        ScheduleCustom(notificationId, delayTime);
 }
 
 engine::Task<> Base::ScheduleCustom(std::string notificationId, std::optional<engine::TimeSpan> delayTime) {
@@ -100,33 +104,40 @@ engine::Task<> Base::ScheduleCustom(std::string notificationId, std::optional<en
     ScheduleNotification(schedule_[notificationId], delayTime, content);
 }
 
-void Base::ScheduleNotification(const VeyraNotificationRecord& record, std::optional<engine::TimeSpan> delayTime,
+void Base::ScheduleNotification(const VeyraNotificationRecord& record,
+                                std::optional<engine::TimeSpan> delayTime,
                                 const NotificationContent& content) {
     const std::vector<int>& window = record.HourRangeShow;
     const std::vector<int>& time = record.TimeToShow;
     if (window.size() < 2 || (!delayTime && time.size() < 3)) {
-        return logger_.Error(fmt::format("Notification {} needs two hours in HourRangeShow and three numbers in TimeToShow", record.Id));
+        return logger_.Error(fmt::format(
+            "Notification {} needs two hours in HourRangeShow and three numbers in TimeToShow", record.Id));
     }
     if (!delayTime) delayTime = engine::TimeSpan::FromSeconds(time[0] * 3600.0 + time[1] * 60.0 + time[2]);
 
     const engine::DateTime fireTime = engine::Time().Now() + *delayTime;
-    logger_.Log(fmt::format("orvlog: Notification Schedule: {} - {} - {}", content.Title, content.Body, fireTime.ToString()));
-    if (window[0] < fireTime.Hour() && fireTime.Hour() < window[1]) SendNotification(content.Title, content.Body, fireTime, *delayTime);
+    logger_.Log(fmt::format("orvlog: Notification Schedule: {} - {} - {}", content.Title, content.Body,
+                            fireTime.ToString()));
+    if (window[0] < fireTime.Hour() && fireTime.Hour() < window[1])
+        SendNotification(content.Title, content.Body, fireTime, *delayTime);
 }
 
 void Base::TrackEventClick(const NotificationContent& content) {
-    analyticServices_.Track(kivo::CustomEvent{.EventName = "LocalNotificationOpened",
-                                              .EventProperties = kivo::AnalyticValues{{content.Title, content.Body}}});
+    analyticServices_.Track(
+        kivo::CustomEvent{.EventName = "LocalNotificationOpened",
+                          .EventProperties = kivo::AnalyticValues{{content.Title, content.Body}}});
     logger_.Log(fmt::format("orvlog: Notification Opened: {} - {}", content.Title, content.Body));
 }
 
 void AndroidLocalNotificationService::RegisterNotification() {
-    engine::System<engine::LocalNotifications>().RegisterChannel({ChannelId, ChannelName, ChannelDescription});
+    engine::System<engine::LocalNotifications>().RegisterChannel(
+        {ChannelId, ChannelName, ChannelDescription});
 }
 
 engine::Task<> AndroidLocalNotificationService::CheckOpenedByNotification() {
     co_await engine::NextFrame();
-    if (const auto& opener = engine::System<engine::LocalNotifications>().openedBy) TrackEventClick({opener->title, opener->text});
+    if (const auto& opener = engine::System<engine::LocalNotifications>().openedBy)
+        TrackEventClick({opener->title, opener->text});
 }
 
 void AndroidLocalNotificationService::CancelNotification() {
@@ -134,9 +145,12 @@ void AndroidLocalNotificationService::CancelNotification() {
 }
 
 void AndroidLocalNotificationService::SendNotification(const std::string& title, const std::string& body,
-                                                       engine::DateTime fireTime, engine::TimeSpan delayTime) {
-    logger_.Log(fmt::format("orvlog: Notification SendNotification: {} - {} - {} - {}", title, body, fireTime.ToString(), delayTime.ToString()));
-    engine::System<engine::LocalNotifications>().Schedule({title, body, SmallIcon, LargeIcon, fireTime, ChannelId});
+                                                       engine::DateTime fireTime,
+                                                       engine::TimeSpan delayTime) {
+    logger_.Log(fmt::format("orvlog: Notification SendNotification: {} - {} - {} - {}", title, body,
+                            fireTime.ToString(), delayTime.ToString()));
+    engine::System<engine::LocalNotifications>().Schedule(
+        {title, body, SmallIcon, LargeIcon, fireTime, ChannelId});
 }
 
 }  // namespace veyra

@@ -32,8 +32,9 @@ class BaseLocalNotificationService : public INotificationService,
                                      public engine::Owner {
 public:
     BaseLocalNotificationService(kivo::SignalBus& signalBus, const VeyraNotificationBlueprint& schedule,
-                                 const VeyraNotificationDataBlueprint& texts, NotificationMappingHelper& mappingHelper,
-                                 kivo::ILogService& logger, kivo::IAnalyticServices& analyticServices,
+                                 const VeyraNotificationDataBlueprint& texts,
+                                 NotificationMappingHelper& mappingHelper, kivo::ILogService& logger,
+                                 kivo::IAnalyticServices& analyticServices,
                                  IPermissionService& permissionService);
 
     void Initialize() override;
@@ -42,7 +43,8 @@ public:
     bool IsInitialized() const override { return isInitialized_; }
     engine::Task<> CheckPermission() override;
     void SetUpNotification() override;
-    void SetupCustomNotification(const std::string& notificationId, std::optional<engine::TimeSpan> delayTime) override;
+    void SetupCustomNotification(const std::string& notificationId,
+                                 std::optional<engine::TimeSpan> delayTime) override;
 
     std::string ChannelId = "default_channel_id";
     /// Both start as the product's name.
@@ -63,8 +65,8 @@ private:
     engine::Task<> ScheduleReminders(engine::Lifetime run);
     engine::Task<> ScheduleCustom(std::string notificationId, std::optional<engine::TimeSpan> delayTime);
     engine::Task<NotificationContent> PrepareRemind(VeyraNotificationRecord record);
-    void ScheduleNotification(const VeyraNotificationRecord& record, std::optional<engine::TimeSpan> delayTime,
-                              const NotificationContent& content);
+    void ScheduleNotification(const VeyraNotificationRecord& record,
+                              std::optional<engine::TimeSpan> delayTime, const NotificationContent& content);
 
     kivo::SignalBus& signalBus_;
     const VeyraNotificationBlueprint& schedule_;

@@ -6,8 +6,10 @@
 
 namespace veyra {
 
-void DummyNotificationService::SetupCustomNotification(const std::string& notificationId, std::optional<engine::TimeSpan> delayTime) {
-    logger_.Log(fmt::format("Notify: Id - {}, delay - {}", notificationId, delayTime ? delayTime->ToString() : ""));
+void DummyNotificationService::SetupCustomNotification(const std::string& notificationId,
+                                                       std::optional<engine::TimeSpan> delayTime) {
+    logger_.Log(
+        fmt::format("Notify: Id - {}, delay - {}", notificationId, delayTime ? delayTime->ToString() : ""));
 }
 
 }  // namespace veyra

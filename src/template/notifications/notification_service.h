@@ -24,10 +24,11 @@ public:
     virtual void SetUpNotification() = 0;
     virtual void CancelNotification() = 0;
     /// `fireTime` is local.
-    virtual void SendNotification(const std::string& title, const std::string& body, engine::DateTime fireTime,
-                                  engine::TimeSpan delayTime) = 0;
+    virtual void SendNotification(const std::string& title, const std::string& body,
+                                  engine::DateTime fireTime, engine::TimeSpan delayTime) = 0;
     /// Schedules the row of that id in both tables, if they have one, by default after the row's own delay.
-    virtual void SetupCustomNotification(const std::string& notificationId, std::optional<engine::TimeSpan> delayTime = {}) = 0;
+    virtual void SetupCustomNotification(const std::string& notificationId,
+                                         std::optional<engine::TimeSpan> delayTime = {}) = 0;
 };
 
 /// Schedules nothing.
@@ -39,8 +40,10 @@ public:
     engine::Task<> CheckPermission() override { return {}; }
     void SetUpNotification() override {}
     void CancelNotification() override {}
-    void SendNotification(const std::string&, const std::string&, engine::DateTime, engine::TimeSpan) override {}
-    void SetupCustomNotification(const std::string& notificationId, std::optional<engine::TimeSpan> delayTime) override;
+    void SendNotification(const std::string&, const std::string&, engine::DateTime,
+                          engine::TimeSpan) override {}
+    void SetupCustomNotification(const std::string& notificationId,
+                                 std::optional<engine::TimeSpan> delayTime) override;
 
 private:
     kivo::ILogService& logger_;

@@ -23,18 +23,23 @@ public:
     engine::Handle<engine::Image> ConnectErrorImage;
     engine::Handle<engine::Image> ConnectingImage;
 
-    DESCRIBE(VeyraConnectErrorPopupView, (kivo::BaseView), Reconnect, Message, ButtonText, ConnectErrorImage, ConnectingImage)
+    DESCRIBE(VeyraConnectErrorPopupView, (kivo::BaseView), Reconnect, Message, ButtonText, ConnectErrorImage,
+             ConnectingImage)
 };
 
 /// Stays up until a click on its button finds the device online. Attempts may overlap; the first to succeed
 /// ends them all.
-class VeyraConnectErrorPresenter : public VeyraBasePopupPresenter<VeyraConnectErrorPopupView, VeyraConnectErrorModel> {
+class VeyraConnectErrorPresenter
+    : public VeyraBasePopupPresenter<VeyraConnectErrorPopupView, VeyraConnectErrorModel> {
 public:
     static auto Attributes() {
-        return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraConnectErrorPopupView", .IsCloseWhenTapOutside = false, .IsOverlay = true};
+        return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraConnectErrorPopupView",
+                                        .IsCloseWhenTapOutside = false,
+                                        .IsOverlay = true};
     }
 
-    VeyraConnectErrorPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, IInternetService& internetService)
+    VeyraConnectErrorPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                               IInternetService& internetService)
         : VeyraBasePopupPresenter(signalBus, logger), internetService_(internetService) {}
 
     engine::Task<> BindData(std::shared_ptr<VeyraConnectErrorModel> model) override;

@@ -9,10 +9,16 @@
 
 namespace veyra {
 
-VeyraItemUnlockPopupPresenter::VeyraItemUnlockPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                                  kivo::IGameAssets& gameAssets, VeyraAdServiceWrapper& ads, const VeyraItemBlueprint& items,
-                                  VeyraInventoryDataController& inventory)
-    : VeyraBasePopupPresenter(signalBus, logger), screenManager_(screenManager), gameAssets_(gameAssets), ads_(ads), items_(items), inventory_(inventory) {}
+VeyraItemUnlockPopupPresenter::VeyraItemUnlockPopupPresenter(
+    kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
+    kivo::IGameAssets& gameAssets, VeyraAdServiceWrapper& ads, const VeyraItemBlueprint& items,
+    VeyraInventoryDataController& inventory)
+    : VeyraBasePopupPresenter(signalBus, logger),
+      screenManager_(screenManager),
+      gameAssets_(gameAssets),
+      ads_(ads),
+      items_(items),
+      inventory_(inventory) {}
 
 void VeyraItemUnlockPopupPresenter::OnViewReady() {
     VeyraBasePopupPresenter::OnViewReady();

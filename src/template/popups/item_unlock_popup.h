@@ -32,12 +32,14 @@ public:
 };
 
 /// Gives an item of the item table for a rewarded ad. It fails to open for any other id.
-class VeyraItemUnlockPopupPresenter : public VeyraBasePopupPresenter<VeyraItemUnlockPopupView, VeyraItemUnlockPopupModel> {
+class VeyraItemUnlockPopupPresenter
+    : public VeyraBasePopupPresenter<VeyraItemUnlockPopupView, VeyraItemUnlockPopupModel> {
 public:
     static auto Attributes() { return kivo::PopupInfoAttribute{"VeyraItemUnlockPopupView"}; }
 
-    VeyraItemUnlockPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                                  kivo::IGameAssets& gameAssets, VeyraAdServiceWrapper& ads, const VeyraItemBlueprint& items,
+    VeyraItemUnlockPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                  kivo::IScreenManager& screenManager, kivo::IGameAssets& gameAssets,
+                                  VeyraAdServiceWrapper& ads, const VeyraItemBlueprint& items,
                                   VeyraInventoryDataController& inventory);
 
     engine::Task<> BindData(std::shared_ptr<VeyraItemUnlockPopupModel> model) override;

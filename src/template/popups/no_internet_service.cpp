@@ -9,7 +9,8 @@
 
 namespace veyra {
 
-VeyraNoInternetService::VeyraNoInternetService(const GameFeaturesSetting& features, kivo::IScreenManager& screenManager,
+VeyraNoInternetService::VeyraNoInternetService(const GameFeaturesSetting& features,
+                                               kivo::IScreenManager& screenManager,
                                                VeyraGameSessionDataController& session)
     : config_(features.noInternetConfig), screenManager_(screenManager), session_(session) {}
 
@@ -45,9 +46,10 @@ bool VeyraNoInternetService::IsAbleToCheck() const {
 }
 
 void VeyraNoInternetService::OnConnectionLost() {
-    if (config_.PauseGameByTimeScale && !timeScaleToRestore_) timeScaleToRestore_ = std::exchange(engine::Time().scale, 0);
-    screenManager_.OpenScreen<VeyraConnectErrorPresenter>(
-        std::make_shared<VeyraConnectErrorModel>(VeyraConnectErrorModel{{this, &VeyraNoInternetService::OnReconnected}}));
+    if (config_.PauseGameByTimeScale && !timeScaleToRestore_)
+        timeScaleToRestore_ = std::exchange(engine::Time().scale, 0);
+    screenManager_.OpenScreen<VeyraConnectErrorPresenter>(std::make_shared<VeyraConnectErrorModel>(
+        VeyraConnectErrorModel{{this, &VeyraNoInternetService::OnReconnected}}));
 }
 
 void VeyraNoInternetService::OnReconnected() {

@@ -33,12 +33,13 @@ public:
 };
 
 /// Offers one item for a rewarded ad. Handing it over is left to a subclass.
-class VeyraSuggestPopupPresenter : public VeyraBasePopupPresenter<VeyraSuggestPopupView, VeyraSuggestPopupModel> {
+class VeyraSuggestPopupPresenter
+    : public VeyraBasePopupPresenter<VeyraSuggestPopupView, VeyraSuggestPopupModel> {
 public:
     static auto Attributes() { return kivo::PopupInfoAttribute{"VeyraSuggestPopupView"}; }
 
-    VeyraSuggestPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IGameAssets& gameAssets,
-                               VeyraAdServiceWrapper& ads)
+    VeyraSuggestPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                               kivo::IGameAssets& gameAssets, VeyraAdServiceWrapper& ads)
         : VeyraBasePopupPresenter(signalBus, logger), gameAssets_(gameAssets), ads_(ads) {}
 
     engine::Task<> BindData(std::shared_ptr<VeyraSuggestPopupModel> model) override;

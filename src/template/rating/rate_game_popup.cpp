@@ -14,7 +14,9 @@ void VeyraRateGamePopupPresenter::OnViewReady() {
     for (int count = 0; const auto& star : View().starButtons) {
         star->onClick.Add({this, [this, count = ++count] { OnClickStar(count); }});
     }
-    engine::Scale(View().yesButton->GetTransform(), 1.1f, 1).SetEase(Ease::Linear).SetLoops(engine::kForever, engine::LoopKind::Yoyo);
+    engine::Scale(View().yesButton->GetTransform(), 1.1f, 1)
+        .SetEase(Ease::Linear)
+        .SetLoops(engine::kForever, engine::LoopKind::Yoyo);
 }
 
 engine::Task<> VeyraRateGamePopupPresenter::BindData() {

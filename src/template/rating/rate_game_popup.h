@@ -26,7 +26,8 @@ class VeyraRateGamePopupPresenter : public VeyraBasePopupPresenter<VeyraRateGame
 public:
     static auto Attributes() { return kivo::PopupInfoAttribute{"VeyraRateGamePopupView"}; }
 
-    VeyraRateGamePopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraStoreRatingHandler& storeRating)
+    VeyraRateGamePopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                VeyraStoreRatingHandler& storeRating)
         : VeyraBasePopupPresenter(signalBus, logger), storeRating_(storeRating) {}
 
     engine::Task<> BindData() override;

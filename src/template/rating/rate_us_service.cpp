@@ -9,9 +9,15 @@
 
 namespace veyra {
 
-VeyraRateUsService::VeyraRateUsService(kivo::SignalBus& signalBus, const GameFeaturesSetting& features, VeyraGameSessionDataController& session,
-                       kivo::IScreenManager& screenManager, VeyraStoreRatingHandler& storeRating)
-    : signalBus_(signalBus), config_(features.rateUsConfig), session_(session), screenManager_(screenManager), storeRating_(storeRating) {}
+VeyraRateUsService::VeyraRateUsService(kivo::SignalBus& signalBus, const GameFeaturesSetting& features,
+                                       VeyraGameSessionDataController& session,
+                                       kivo::IScreenManager& screenManager,
+                                       VeyraStoreRatingHandler& storeRating)
+    : signalBus_(signalBus),
+      config_(features.rateUsConfig),
+      session_(session),
+      screenManager_(screenManager),
+      storeRating_(storeRating) {}
 
 void VeyraRateUsService::Initialize() {
     signalBus_.Subscribe<kivo::ScreenShowSignal>({this, &VeyraRateUsService::OnScreenShow});
@@ -28,7 +34,8 @@ bool VeyraRateUsService::MayShowOver(const kivo::IScreenPresenter& screen) const
     if (isShownInCurrentSession_ || !config_.isUsingCommonLogic || storeRating_.IsRated()) return false;
     if (engine::Time().Seconds(engine::TimeBase::Real) < config_.DelayInSecondsTillShow) return false;
     if (session_.OpenTime() < config_.SessionToShow) return false;
-    return !config_.isCustomScreenTrigger || std::ranges::count(config_.screenTriggerIds, screen.ClassName()) > 0;
+    return !config_.isCustomScreenTrigger ||
+           std::ranges::count(config_.screenTriggerIds, screen.ClassName()) > 0;
 }
 
 }  // namespace veyra

@@ -21,8 +21,9 @@ struct RateUsConfig;
 /// Opens the rate-game popup once a session, until the player has rated. The template does not register it.
 class VeyraRateUsService final : public kivo::IInitializable, public engine::Owner {
 public:
-    VeyraRateUsService(kivo::SignalBus& signalBus, const GameFeaturesSetting& features, VeyraGameSessionDataController& session,
-                       kivo::IScreenManager& screenManager, VeyraStoreRatingHandler& storeRating);
+    VeyraRateUsService(kivo::SignalBus& signalBus, const GameFeaturesSetting& features,
+                       VeyraGameSessionDataController& session, kivo::IScreenManager& screenManager,
+                       VeyraStoreRatingHandler& storeRating);
 
     void Initialize() override;
 

@@ -5,8 +5,8 @@
 
 namespace veyra {
 
-engine::Task<> LoadCellSprite(engine::Lifetime, kivo::LoadImageHelper& images, engine::Handle<engine::Image> image,
-                              std::string key) {
+engine::Task<> LoadCellSprite(engine::Lifetime, kivo::LoadImageHelper& images,
+                              engine::Handle<engine::Image> image, std::string key) {
     auto sprite = co_await images.LoadLocalSprite(key.empty() ? "None_Texture" : key);
     if (image) image->sprite = std::move(sprite);
 }

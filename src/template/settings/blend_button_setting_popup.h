@@ -18,13 +18,16 @@ public:
 };
 
 /// The settings, with switches that slide.
-class VeyraBlendButtonSettingPopupPresenter final : public kivo::BasePopupPresenter<VeyraBlendButtonSettingPopupView> {
+class VeyraBlendButtonSettingPopupPresenter final
+    : public kivo::BasePopupPresenter<VeyraBlendButtonSettingPopupView> {
 public:
     static auto Attributes() {
-        return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraBlendButtonSettingPopupView", .IsCloseWhenTapOutside = false};
+        return kivo::PopupInfoAttribute{.AddressableScreenPath = "VeyraBlendButtonSettingPopupView",
+                                        .IsCloseWhenTapOutside = false};
     }
 
-    VeyraBlendButtonSettingPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraSettingDataController& settings)
+    VeyraBlendButtonSettingPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                          VeyraSettingDataController& settings)
         : BasePopupPresenter(signalBus, logger), settings_(settings) {}
 
     engine::Task<> BindData() override;

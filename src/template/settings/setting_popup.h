@@ -17,7 +17,8 @@ public:
     engine::Handle<engine::Button> ReplayButton;
     engine::Handle<engine::Button> HomeButton;
 
-    DESCRIBE(VeyraSettingPopupView, (kivo::BaseView), SoundButton, MusicButton, VibrationButton, btnClose, ReplayButton, HomeButton)
+    DESCRIBE(VeyraSettingPopupView, (kivo::BaseView), SoundButton, MusicButton, VibrationButton, btnClose,
+             ReplayButton, HomeButton)
 };
 
 /// Switches sound, music and vibration. Its clicks are not reported to analytics.
@@ -25,7 +26,8 @@ class VeyraSettingPopupPresenter : public VeyraBasePopupPresenter<VeyraSettingPo
 public:
     static auto Attributes() { return kivo::PopupInfoAttribute{"VeyraSettingPopupView"}; }
 
-    VeyraSettingPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, VeyraSettingDataController& settings)
+    VeyraSettingPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                               VeyraSettingDataController& settings)
         : VeyraBasePopupPresenter(signalBus, logger), settings_(settings) {}
 
     engine::Task<> BindData() override;

@@ -5,8 +5,8 @@
 #include "engine/animation/transform_tweens.h"
 #include "framework/injection/dependency_container.h"
 #include "framework/screens/screen_manager.h"
-#include "template/settings/setting_popup.h"
 #include "template/settings/setting_data_controller.h"
+#include "template/settings/setting_popup.h"
 
 namespace veyra {
 namespace {

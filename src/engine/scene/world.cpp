@@ -49,7 +49,9 @@ Scene& World::LoadSceneNow(const ObjectTemplate& scene, SceneLoadMode mode) {
 
 Task<> World::UnloadScene(std::string name) {
     co_await EndOf(Phase::Destruction);
-    if (Scene* scene = FindScene(name)) Unload(*scene);
+    Scene* scene = FindScene(name);
+    const bool hasOthers = scenes_.size() > 2;
+    if (scene && hasOthers) Unload(*scene);
 }
 
 SceneObject* World::FindObject(std::string_view name) const {

@@ -32,7 +32,7 @@ public:
     Task<> LoadScene(std::shared_ptr<const ObjectTemplate> scene, SceneLoadMode mode = SceneLoadMode::Single);
     /// The same at once, which is only safe between frames.
     Scene& LoadSceneNow(const ObjectTemplate& scene, SceneLoadMode mode = SceneLoadMode::Single);
-    /// Does nothing if no such scene is loaded by the next destruction phase.
+    /// In the next destruction phase. The only loaded scene stays until a load replaces it.
     Task<> UnloadScene(std::string name);
 
     /// The components of that class or interface on active objects.

@@ -1,0 +1,59 @@
+#include "game/screens/win/reward_road.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "template/inventory/inventory_data_controller.h"
+#include "template/tables/item_blueprint.h"
+#include "template/tables/level_blueprint.h"
+
+namespace drivlo {
+
+int RewardRoad::MapNumberOf(int level) const {
+    return mapCount_ > 0 ? (level - 1) % mapCount_ + 1 : level;
+}
+
+RewardRoad::Segment RewardRoad::GetRewardSegment(int level) const {
+    const int lap = mapCount_ > 0 ? mapCount_ : static_cast<int>(levels_.size());
+    int next = level;
+    while (next < level + lap && !HasReward(next)) ++next;
+    if (!HasReward(next)) {
+        const int left = (mapCount_ > 0 ? level / mapCount_ * mapCount_ : 0) + 1;
+        return {left, left + std::max(mapCount_, mapCount_ > 0 ? 0 : level)};
+    }
+    int previous = level - 1;
+    while (previous >= 1 && !HasReward(previous)) --previous;
+    return {MapNumberOf(previous) + 1, MapNumberOf(next)};
+}
+
+float RewardRoad::ProgressAt(int mapNumber) const {
+    const auto [left, right] = GetRewardSegment(mapNumber);
+    if (mapNumber == right) return 1;
+    const int span = right - left + (right < left ? mapCount_ : 0);
+    return static_cast<float>(mapNumber - left + 1) / static_cast<float>(span + 1);
+}
+
+LevelReward RewardRoad::ChooseReward(int mapNumber, bool inRandomOrder,
+                                     const veyra::VeyraInventoryDataController& inventory,
+                                     const veyra::VeyraItemBlueprint& items) const {
+    if (!levels_.contains(mapNumber)) return {};
+    const veyra::VeyraLevelRecord& row = levels_[mapNumber];
+    std::vector<std::string> ids = row.Rewards;
+    if (inRandomOrder) std::ranges::shuffle(ids, engine::GameRandom());
+    for (const std::string& id : ids) {
+        const auto item = inventory.TryGetItemData(id);
+        if (item && item->CurrentStatus != veyra::Status::Owned && items.contains(id)) {
+            return {.id = id, .name = items[id].Name, .isAlternative = false};
+        }
+    }
+    if (row.AltReward.empty()) return {};
+    const auto& [key, amount] = *row.AltReward.begin();
+    return {.id = key, .name = key, .amount = amount};
+}
+
+bool RewardRoad::HasReward(int level) const {
+    const auto row = levels_.find(MapNumberOf(level));
+    return row != levels_.end() && !row->second.Rewards.empty();
+}
+
+}  // namespace drivlo

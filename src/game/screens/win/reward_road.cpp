@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "game/classic/map/map_catalog.h"
 #include "template/inventory/inventory_data_controller.h"
 #include "template/tables/item_blueprint.h"
 #include "template/tables/level_blueprint.h"
@@ -10,7 +11,7 @@
 namespace drivlo {
 
 int RewardRoad::MapNumberOf(int level) const {
-    return mapCount_ > 0 ? (level - 1) % mapCount_ + 1 : level;
+    return MapNumberOfLevel(level, mapCount_);
 }
 
 RewardRoad::Segment RewardRoad::GetRewardSegment(int level) const {
@@ -18,12 +19,13 @@ RewardRoad::Segment RewardRoad::GetRewardSegment(int level) const {
     int next = level;
     while (next < level + lap && !HasReward(next)) ++next;
     if (!HasReward(next)) {
-        const int left = (mapCount_ > 0 ? level / mapCount_ * mapCount_ : 0) + 1;
-        return {left, left + std::max(mapCount_, mapCount_ > 0 ? 0 : level)};
+        if (mapCount_ <= 0) return {1, level + 1};
+        const int left = level / mapCount_ * mapCount_ + 1;
+        return {left, left + mapCount_};
     }
     int previous = level - 1;
     while (previous >= 1 && !HasReward(previous)) --previous;
-    return {MapNumberOf(previous) + 1, MapNumberOf(next)};
+    return {previous < 1 ? 1 : MapNumberOf(previous) + 1, MapNumberOf(next)};
 }
 
 float RewardRoad::ProgressAt(int mapNumber) const {

@@ -6,6 +6,7 @@
 #include "framework/signals/signal_bus.h"
 #include "framework/user_data/handle_user_data_services.h"
 #include "template/inventory/inventory_data_controller.h"
+#include "template/progress/level_queries.h"
 #include "template/progress/level_signals.h"
 #include "template/tables/level_blueprint.h"
 
@@ -15,19 +16,6 @@ namespace {
 using LevelStatus = LevelData::Status;
 using Levels = VeyraUserLevelData::Levels;
 
-int HighestLevel(const Levels& levels, bool (*counts)(LevelStatus)) {
-    int highest = 0;
-    for (const auto& [level, data] : levels) {
-        if (counts(data->LevelStatus)) highest = std::max(highest, data->Level);
-    }
-    return highest;
-}
-
-int Sum(const Levels& levels, int LevelData::* count) {
-    int sum = 0;
-    for (const auto& [level, data] : levels) sum += (*data).*count;
-    return sum;
-}
 
 }  // namespace
 
@@ -51,8 +39,7 @@ int VeyraLevelDataController::CurrentModeLevel(const std::string& mode) {
 }
 
 std::shared_ptr<LevelData> VeyraLevelDataController::GetLevelData(int level, const std::string& mode) {
-    return kivo::GetOrAdd(LevelsOf(mode), level,
-                          [level] { return std::make_shared<LevelData>(level, LevelStatus::Locked); });
+    return EntryOf(LevelsOf(mode), level);
 }
 
 std::shared_ptr<LevelData> VeyraLevelDataController::GetCurrentModeLevelData(const std::string& mode) {
@@ -72,31 +59,23 @@ std::vector<std::shared_ptr<LevelData>> VeyraLevelDataController::GetAllLevelDat
 }
 
 int VeyraLevelDataController::MaxLevel() {
-    return HighestLevel(LevelsOf(ClassicMode),
-                        [](LevelStatus status) { return status == LevelStatus::Passed; });
+    return HighestPassed(LevelsOf(ClassicMode));
 }
 
 int VeyraLevelDataController::TotalLevelSurpassed() {
-    return HighestLevel(LevelsOf(ClassicMode),
-                        [](LevelStatus status) { return status != LevelStatus::Locked; });
+    return HighestNotLocked(LevelsOf(ClassicMode));
 }
 
 int VeyraLevelDataController::TotalWin() {
-    return Sum(LevelsOf(ClassicMode), &LevelData::WinCount);
+    return SumOf(LevelsOf(ClassicMode), &LevelData::WinCount);
 }
 
 int VeyraLevelDataController::TotalLose() {
-    return Sum(LevelsOf(ClassicMode), &LevelData::LoseCount);
+    return SumOf(LevelsOf(ClassicMode), &LevelData::LoseCount);
 }
 
 bool VeyraLevelDataController::CheckLevelIsUnlockedStatus(int level, const std::string& mode) {
-    int lastSkipped = -1;
-    int position = 0;
-    for (const auto& [number, data] : LevelsOf(mode)) {
-        if (data->LevelStatus == LevelStatus::Skipped) lastSkipped = position;
-        ++position;
-    }
-    return level == std::max(lastSkipped, MaxLevel()) + 1;
+    return level == std::max(PositionOfLastSkipped(LevelsOf(mode)), MaxLevel()) + 1;
 }
 
 int VeyraLevelDataController::GetCurrentLevelPlayTime(const std::string& mode) {
@@ -162,24 +141,17 @@ void VeyraLevelDataController::MigrateLevelData(int level, const std::string& mo
 }
 
 float VeyraLevelDataController::GetRewardProgress(int level) const {
-    const std::optional<int> next = NextRewardLevel(level);
-    if (!next) return 0;
-    const int previous = PreviousRewardLevel(level);
-    return static_cast<float>(level - previous) / static_cast<float>(*next - previous);
+    return RewardProgress(levelBlueprint_, level);
 }
 
 std::optional<std::string> VeyraLevelDataController::GetRewardId(int currentLevel) {
-    const std::optional<int> next = NextRewardLevel(currentLevel);
-    if (!next) return std::nullopt;
-    for (const std::string& id : levelBlueprint_[*next].Rewards) {
-        if (inventory_.GetItemData(id)->CurrentStatus != Status::Owned) return id;
-    }
-    return std::nullopt;
+    const std::optional<int> next = NextRewardLevel(levelBlueprint_, currentLevel);
+    return next ? FirstNotOwned(levelBlueprint_[*next].Rewards, inventory_) : std::nullopt;
 }
 
 std::optional<engine::OrderedMap<std::string, int>> VeyraLevelDataController::GetAltReward(
     int currentLevel) const {
-    const std::optional<int> next = NextRewardLevel(currentLevel);
+    const std::optional<int> next = NextRewardLevel(levelBlueprint_, currentLevel);
     if (!next) return std::nullopt;
     return levelBlueprint_[*next].AltReward;
 }
@@ -194,20 +166,6 @@ Levels& VeyraLevelDataController::LevelsOf(const std::string& mode) {
 
 engine::DateTime VeyraLevelDataController::StartOfCurrentLevel(const std::string& mode) {
     return startStamps_.try_emplace({mode, CurrentModeLevel(mode)}, engine::Time().UtcNow()).first->second;
-}
-
-std::optional<int> VeyraLevelDataController::NextRewardLevel(int level) const {
-    for (; level <= std::ssize(levelBlueprint_); ++level) {
-        if (!levelBlueprint_[level].Rewards.empty()) return level;
-    }
-    return std::nullopt;
-}
-
-int VeyraLevelDataController::PreviousRewardLevel(int level) const {
-    while (--level >= 1) {
-        if (!levelBlueprint_[level].Rewards.empty()) return level;
-    }
-    return 0;
 }
 
 }  // namespace veyra

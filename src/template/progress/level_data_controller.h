@@ -91,8 +91,6 @@ public:
 private:
     VeyraUserLevelData::Levels& LevelsOf(const std::string& mode);
     engine::DateTime StartOfCurrentLevel(const std::string& mode);
-    std::optional<int> NextRewardLevel(int level) const;
-    int PreviousRewardLevel(int level) const;
 
     const VeyraLevelBlueprint& levelBlueprint_;
     VeyraUserLevelData& data_;

@@ -13,18 +13,29 @@
 #include "game/classic/effects/vfx_controller.h"
 #include "game/classic/map/map_controller.h"
 #include "game/classic/states/car_state_manager.h"
+#include "framework/screens/screen_manager_installer.h"
+#include "game/challenge/challenge_service.h"
+#include "game/event/event_quest_service.h"
+#include "game/scene_change/change_scene_services.h"
+#include "game/screens/home/home_screen.h"
+#include "template/daily_reward/daily_reward_service.h"
 
 namespace drivlo {
 
 void MainSceneInstaller::Configure(engine::ContainerBuilder& builder) {
     StateManagerInstaller::RegisterStateManager(builder);
     CameraStateMachineInstall::RegisterCameraStateManager(builder);
+    kivo::AsInterfacesAndSelf(builder.Register<ChangeSceneServices>());
     builder.Register<HandleDrivloServices>();
+    kivo::InitScreenManually<HomeScreenPresenter>(builder);
     RegisterSceneObjects(builder);
     builder.Register<VfxController>();
     builder.Register<CarController>();
     builder.Register<CarInventoryController>();
     kivo::AudioService::Instance().PlayPlayList("BGM");
+    kivo::AsInterfacesAndSelf(builder.Register<ChallengeService>());
+    builder.Register<veyra::VeyraDailyRewardService>();
+    kivo::AsInterfacesAndSelf(builder.Register<EventQuestService>());
 }
 
 void MainSceneInstaller::RegisterSceneObjects(engine::ContainerBuilder& builder) {

@@ -57,6 +57,10 @@ float CarInventoryController::GetMinimumUnOwnedCarPrice() const {
     return std::ranges::min(prices);
 }
 
+bool CarInventoryController::HasNews() const {
+    return GetMinimumUnOwnedCarPrice() <= static_cast<float>(inventory_.GetCurrencyValue()) || IsHasUnUsedCar();
+}
+
 std::shared_ptr<veyra::VeyraItemData> CarInventoryController::FindCar(const std::string& carId) const {
     auto car = inventory_.TryGetItemData(carId);
     if (!car) engine::LogError("Car " + carId + " is not exist");

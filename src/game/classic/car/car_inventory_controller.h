@@ -36,6 +36,8 @@ public:
     std::vector<std::shared_ptr<veyra::VeyraItemData>> GetAllCarItemData() const;
     /// Owned cars count too.
     float GetMinimumUnOwnedCarPrice() const;
+    /// Whether the shop's button deserves its dot: a car can be afforded, or one waits to be tried.
+    bool HasNews() const;
 
 private:
     std::shared_ptr<veyra::VeyraItemData> FindCar(const std::string& carId) const;

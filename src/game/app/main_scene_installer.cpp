@@ -2,6 +2,8 @@
 
 #include "framework/audio/audio_service.h"
 #include "framework/injection/container_extensions.h"
+#include "framework/screens/screen_manager_installer.h"
+#include "game/challenge/challenge_service.h"
 #include "game/classic/background/background_controller.h"
 #include "game/classic/camera/camera_controller.h"
 #include "game/classic/camera/camera_state_machine.h"
@@ -13,8 +15,6 @@
 #include "game/classic/effects/vfx_controller.h"
 #include "game/classic/map/map_controller.h"
 #include "game/classic/states/car_state_manager.h"
-#include "framework/screens/screen_manager_installer.h"
-#include "game/challenge/challenge_service.h"
 #include "game/event/event_quest_service.h"
 #include "game/scene_change/change_scene_services.h"
 #include "game/screens/home/home_screen.h"

@@ -25,7 +25,8 @@ public:
 };
 
 /// Invites the player to the car park.
-class ChallengePopupPresenter final : public veyra::VeyraBasePopupPresenter<ChallengePopupView, ChallengePopupModel> {
+class ChallengePopupPresenter final
+    : public veyra::VeyraBasePopupPresenter<ChallengePopupView, ChallengePopupModel> {
 public:
     static auto Attributes() { return kivo::PopupInfoAttribute{"ChallengePopupView"}; }
 

@@ -13,8 +13,8 @@ namespace drivlo {
 
 ChallengeService::ChallengeService(const ChallengeBlueprint& blueprint, ChallengeLocalData& localData,
                                    kivo::IScreenManager& screenManager, kivo::SignalBus& signalBus,
-                                   kivo::IDependencyContainer& container, veyra::VeyraLevelDataController& levels,
-                                   GameRemoteConfig& remoteConfig)
+                                   kivo::IDependencyContainer& container,
+                                   veyra::VeyraLevelDataController& levels, GameRemoteConfig& remoteConfig)
     : blueprint_(blueprint),
       localData_(localData),
       screenManager_(screenManager),
@@ -43,7 +43,8 @@ void ChallengeService::OnLevelEnded(const ChallengeSignal& signal) {
     if (maps && maps->CurrentMap && maps->CurrentMap->IsChallengeMap()) return;
 
     for (const auto& [id, challenge] : blueprint_) {
-        if (challenge.UnlockAtLevel == levels_.GetCurrentLevelData()->Level) localData_.ChallengeIds.push_back(id);
+        if (challenge.UnlockAtLevel == levels_.GetCurrentLevelData()->Level)
+            localData_.ChallengeIds.push_back(id);
     }
     if (levels_.CurrentLevel() == remoteConfig_.EnableParkingMode) {
         screenManager_.OpenScreen<ChallengePopupPresenter>(

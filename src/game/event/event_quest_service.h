@@ -20,9 +20,12 @@ struct EventQuestLocalData final : kivo::ILocalData {
 };
 
 /// Counts the won levels of the main mode for the seasonal event, which never ends or starts over.
-class EventQuestService final : public kivo::IInitializable, public kivo::ILateDisposable, public engine::Owner {
+class EventQuestService final : public kivo::IInitializable,
+                                public kivo::ILateDisposable,
+                                public engine::Owner {
 public:
-    EventQuestService(kivo::SignalBus& signalBus, EventQuestLocalData& data) : signalBus_(signalBus), data_(data) {}
+    EventQuestService(kivo::SignalBus& signalBus, EventQuestLocalData& data)
+        : signalBus_(signalBus), data_(data) {}
 
     void Initialize() override;
     void LateDispose() override { subscriptions_.Clear(); }

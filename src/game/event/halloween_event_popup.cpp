@@ -6,7 +6,8 @@
 
 namespace drivlo {
 
-HalloweenEventPopupPresenter::HalloweenEventPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+HalloweenEventPopupPresenter::HalloweenEventPopupPresenter(kivo::SignalBus& signalBus,
+                                                           kivo::ILogService& logger,
                                                            EventQuestService& quests,
                                                            veyra::VeyraInventoryDataController& inventory)
     : BasePopupPresenter(signalBus, logger), quests_(quests), inventory_(inventory) {}

@@ -35,8 +35,8 @@ class HalloweenEventPopupPresenter final : public kivo::BasePopupPresenter<Hallo
 public:
     static auto Attributes() { return kivo::PopupInfoAttribute{"HalloweenEventPopupView"}; }
 
-    HalloweenEventPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, EventQuestService& quests,
-                                 veyra::VeyraInventoryDataController& inventory);
+    HalloweenEventPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                 EventQuestService& quests, veyra::VeyraInventoryDataController& inventory);
 
     engine::Task<> BindData() override;
 

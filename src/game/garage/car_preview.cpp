@@ -19,11 +19,11 @@ void CarPreview::Clear() {
     engine::Destroy(std::exchange(shown_, nullptr));
 }
 
-engine::Task<> CarPreview::Load(engine::Lifetime, std::string carId, engine::Handle<engine::Transform> container,
-                                engine::Vec3 localPosition) {
+engine::Task<> CarPreview::Load(engine::Lifetime, std::string carId,
+                                engine::Handle<engine::Transform> container, engine::Vec3 localPosition) {
     try {
-        const auto preview =
-            co_await gameAssets_.LoadAssetAsync<engine::ObjectTemplate>(HardCodeHelper::GetPreviewAssetName(carId));
+        const auto preview = co_await gameAssets_.LoadAssetAsync<engine::ObjectTemplate>(
+            HardCodeHelper::GetPreviewAssetName(carId));
         shown_ = engine::Instantiate(*preview, {.parent = &*container});
         shown_->GetTransform().SetLocalPosition(localPosition);
         SetLayer(*shown_, engine::kInterfaceLayer, true);

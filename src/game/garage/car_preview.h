@@ -21,8 +21,8 @@ public:
     void Clear();
 
 private:
-    engine::Task<> Load(engine::Lifetime request, std::string carId, engine::Handle<engine::Transform> container,
-                        engine::Vec3 localPosition);
+    engine::Task<> Load(engine::Lifetime request, std::string carId,
+                        engine::Handle<engine::Transform> container, engine::Vec3 localPosition);
 
     kivo::IGameAssets& gameAssets_;
     engine::LifetimeSource request_;

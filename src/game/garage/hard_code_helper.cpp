@@ -17,7 +17,8 @@ void HardCodeHelper::PreloadCars() {
     for (const auto& [id, item] : itemBlueprint_) {
         gameAssets_.LoadAssetAsync<engine::ObjectTemplate>(GetPreviewAssetName(id));
     }
-    for (const auto& [id, item] : itemBlueprint_) gameAssets_.LoadAssetAsync<engine::Sprite>(item.ImageAddress);
+    for (const auto& [id, item] : itemBlueprint_)
+        gameAssets_.LoadAssetAsync<engine::Sprite>(item.ImageAddress);
 }
 
 }  // namespace drivlo

@@ -25,12 +25,14 @@ engine::Task<> ChangeSceneServices::OpenScene(std::string nameScene) {
 }
 
 ChangeSceneServices::Curtain ChangeSceneServices::CreateTransition() {
-    const auto curtain = co_await gameAssets_.LoadAssetAsync<engine::ObjectTemplate>(NameObjectTemplate::TransitionScene);
+    const auto curtain =
+        co_await gameAssets_.LoadAssetAsync<engine::ObjectTemplate>(NameObjectTemplate::TransitionScene);
     co_return engine::Instantiate(*curtain).RequireComponent<TransitionScene>();
 }
 
 engine::Task<> ChangeSceneServices::Change(engine::Lifetime, std::string nameScene, Curtain curtain,
-                                           kivo::IGameAssets* gameAssets, std::shared_ptr<kivo::SignalBus> signalBus) {
+                                           kivo::IGameAssets* gameAssets,
+                                           std::shared_ptr<kivo::SignalBus> signalBus) {
     const engine::LifetimeSource change;
     engine::System<SceneChange>().underWay = change.Get();
     // Read first, so that a scene that is missing or broken costs the player nothing.

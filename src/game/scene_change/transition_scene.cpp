@@ -15,7 +15,8 @@ engine::Task<> TransitionScene::Close() {
 
 engine::Task<> TransitionScene::Play(engine::Handle<engine::TimelinePlayer> animation) {
     animation->Play();
-    co_await engine::WaitUntil([animation] { return animation->GetState() != engine::TimelinePlayer::State::Playing; });
+    co_await engine::WaitUntil(
+        [animation] { return animation->GetState() != engine::TimelinePlayer::State::Playing; });
 }
 
 }  // namespace drivlo

@@ -16,7 +16,6 @@ namespace {
 using LevelStatus = LevelData::Status;
 using Levels = VeyraUserLevelData::Levels;
 
-
 }  // namespace
 
 VeyraLevelDataController::VeyraLevelDataController(const VeyraLevelBlueprint& levelBlueprint,

@@ -9,10 +9,11 @@
 
 namespace drivlo {
 
-VeyraAnalyticCarParkHandler::VeyraAnalyticCarParkHandler(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices,
-                                VeyraCarParkLevelDataController& levels,
-                                std::vector<std::shared_ptr<veyra::IAnalyticEventFactory>> factories,
-                                veyra::VeyraInventoryDataController& inventory)
+VeyraAnalyticCarParkHandler::VeyraAnalyticCarParkHandler(
+    kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices,
+    VeyraCarParkLevelDataController& levels,
+    std::vector<std::shared_ptr<veyra::IAnalyticEventFactory>> factories,
+    veyra::VeyraInventoryDataController& inventory)
     : signalBus_(signalBus),
       analyticServices_(analyticServices),
       levels_(levels),

@@ -23,7 +23,9 @@ struct LevelCarParkSkippedSignal;
 struct LevelCarParkStartedSignal;
 
 /// Reports the car park's levels, once through each event factory.
-class VeyraAnalyticCarParkHandler final : public kivo::IInitializable, public engine::IDisposable, public engine::Owner {
+class VeyraAnalyticCarParkHandler final : public kivo::IInitializable,
+                                          public engine::IDisposable,
+                                          public engine::Owner {
 public:
     VeyraAnalyticCarParkHandler(kivo::SignalBus& signalBus, kivo::IAnalyticServices& analyticServices,
                                 VeyraCarParkLevelDataController& levels,

@@ -13,9 +13,10 @@ namespace drivlo {
 
 using LevelStatus = veyra::LevelData::Status;
 
-VeyraCarParkLevelDataController::VeyraCarParkLevelDataController(const ChallengeBlueprint& challenges, veyra::VeyraLevelDataController& classicLevels,
-                                    VeyraCarParkLevelData& data, veyra::VeyraInventoryDataController& inventory,
-                                    kivo::SignalBus& signalBus, kivo::IHandleUserDataServices& handleUserDataServices)
+VeyraCarParkLevelDataController::VeyraCarParkLevelDataController(
+    const ChallengeBlueprint& challenges, veyra::VeyraLevelDataController& classicLevels,
+    VeyraCarParkLevelData& data, veyra::VeyraInventoryDataController& inventory, kivo::SignalBus& signalBus,
+    kivo::IHandleUserDataServices& handleUserDataServices)
     : challenges_(challenges),
       classicLevels_(classicLevels),
       data_(data),
@@ -103,7 +104,8 @@ std::optional<std::string> VeyraCarParkLevelDataController::GetRewardId(int curr
     return next < 0 ? std::nullopt : veyra::FirstNotOwned(challenges_[next].Rewards, inventory_);
 }
 
-std::optional<engine::OrderedMap<std::string, int>> VeyraCarParkLevelDataController::GetAltReward(int currentLevel) const {
+std::optional<engine::OrderedMap<std::string, int>> VeyraCarParkLevelDataController::GetAltReward(
+    int currentLevel) const {
     const int next = GetLevelUnlockReward(currentLevel);
     return next < 0 ? std::nullopt : std::optional(challenges_[next].AltReward);
 }

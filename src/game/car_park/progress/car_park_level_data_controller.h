@@ -26,9 +26,12 @@ class VeyraCarParkLevelDataController final : public veyra::IVeyraControllerData
 public:
     using Level = std::shared_ptr<veyra::LevelData>;
 
-    VeyraCarParkLevelDataController(const ChallengeBlueprint& challenges, veyra::VeyraLevelDataController& classicLevels,
-                                    VeyraCarParkLevelData& data, veyra::VeyraInventoryDataController& inventory,
-                                    kivo::SignalBus& signalBus, kivo::IHandleUserDataServices& handleUserDataServices);
+    VeyraCarParkLevelDataController(const ChallengeBlueprint& challenges,
+                                    veyra::VeyraLevelDataController& classicLevels,
+                                    VeyraCarParkLevelData& data,
+                                    veyra::VeyraInventoryDataController& inventory,
+                                    kivo::SignalBus& signalBus,
+                                    kivo::IHandleUserDataServices& handleUserDataServices);
 
     Level GetLevelData(int level);
     Level GetCurrentLevelData() { return GetLevelData(data_.CurrentLevel); }
@@ -49,7 +52,9 @@ public:
     bool CheckLevelIsUnlockedStatus(int level) const;
 
     veyra::UnlockType UnlockedFeature() const { return data_.UnlockedFeature; }
-    bool IsFeatureUnlocked(veyra::UnlockType feature) const { return SharesFlag(feature, data_.UnlockedFeature); }
+    bool IsFeatureUnlocked(veyra::UnlockType feature) const {
+        return SharesFlag(feature, data_.UnlockedFeature);
+    }
     void UnlockFeature(veyra::UnlockType feature) { data_.UnlockedFeature = data_.UnlockedFeature | feature; }
 
     /// The next level with rewards, `level` included, or -1.

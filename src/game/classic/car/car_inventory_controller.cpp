@@ -58,7 +58,8 @@ float CarInventoryController::GetMinimumUnOwnedCarPrice() const {
 }
 
 bool CarInventoryController::HasNews() const {
-    return GetMinimumUnOwnedCarPrice() <= static_cast<float>(inventory_.GetCurrencyValue()) || IsHasUnUsedCar();
+    return GetMinimumUnOwnedCarPrice() <= static_cast<float>(inventory_.GetCurrencyValue()) ||
+           IsHasUnUsedCar();
 }
 
 std::shared_ptr<veyra::VeyraItemData> CarInventoryController::FindCar(const std::string& carId) const {

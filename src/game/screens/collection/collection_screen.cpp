@@ -8,14 +8,15 @@
 
 namespace drivlo {
 
-CollectionScreenPresenter::CollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, veyra::VeyraAdServiceWrapper& ads,
-                              kivo::IGameAssets& gameAssets, kivo::IScreenManager& screenManager,
-                              const veyra::VeyraCategoryItemBlueprint& categories, const veyra::VeyraItemBlueprint& items,
-                              const veyra::VeyraShopBlueprint& shop, veyra::VeyraInventoryDataController& inventory,
-                              veyra::VeyraLevelDataController& levels, CarInventoryController& cars,
-                              veyra::VeyraDailyRewardService& dailyReward)
-    : VeyraNewCollectionScreenPresenter(signalBus, logger, ads, gameAssets, screenManager, categories, items, shop,
-                                        inventory, levels),
+CollectionScreenPresenter::CollectionScreenPresenter(
+    kivo::SignalBus& signalBus, kivo::ILogService& logger, veyra::VeyraAdServiceWrapper& ads,
+    kivo::IGameAssets& gameAssets, kivo::IScreenManager& screenManager,
+    const veyra::VeyraCategoryItemBlueprint& categories, const veyra::VeyraItemBlueprint& items,
+    const veyra::VeyraShopBlueprint& shop, veyra::VeyraInventoryDataController& inventory,
+    veyra::VeyraLevelDataController& levels, CarInventoryController& cars,
+    veyra::VeyraDailyRewardService& dailyReward)
+    : VeyraNewCollectionScreenPresenter(signalBus, logger, ads, gameAssets, screenManager, categories, items,
+                                        shop, inventory, levels),
       cars_(cars),
       dailyReward_(dailyReward),
       preview_(gameAssets) {}
@@ -32,7 +33,8 @@ void CollectionScreenPresenter::Dispose() {
 }
 
 void CollectionScreenPresenter::OnClickHomeButton() {
-    ads_.ShowInterstitialAd("collection_to_home", {this, [this] { screenManager_.OpenScreen<HomeScreenPresenter>(); }});
+    ads_.ShowInterstitialAd("collection_to_home",
+                            {this, [this] { screenManager_.OpenScreen<HomeScreenPresenter>(); }});
 }
 
 void CollectionScreenPresenter::OnUsedItem(const veyra::VeyraItemData& itemData) {

@@ -24,10 +24,12 @@ class CollectionScreenPresenter final : public veyra::VeyraNewCollectionScreenPr
 public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"CollectionScreenView"}; }
 
-    CollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, veyra::VeyraAdServiceWrapper& ads,
-                              kivo::IGameAssets& gameAssets, kivo::IScreenManager& screenManager,
-                              const veyra::VeyraCategoryItemBlueprint& categories, const veyra::VeyraItemBlueprint& items,
-                              const veyra::VeyraShopBlueprint& shop, veyra::VeyraInventoryDataController& inventory,
+    CollectionScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                              veyra::VeyraAdServiceWrapper& ads, kivo::IGameAssets& gameAssets,
+                              kivo::IScreenManager& screenManager,
+                              const veyra::VeyraCategoryItemBlueprint& categories,
+                              const veyra::VeyraItemBlueprint& items, const veyra::VeyraShopBlueprint& shop,
+                              veyra::VeyraInventoryDataController& inventory,
                               veyra::VeyraLevelDataController& levels, CarInventoryController& cars,
                               veyra::VeyraDailyRewardService& dailyReward);
 

@@ -17,11 +17,11 @@
 
 namespace drivlo {
 
-HomeScreenPresenter::HomeScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                        veyra::VeyraInventoryDataController& inventory, veyra::VeyraSoundServices& soundServices,
-                        CarInventoryController& cars, veyra::VeyraLevelDataController& levels,
-                        MapController& mapController, veyra::VeyraAdServiceWrapper& adService,
-                        ChangeSceneServices& changeScene, GameRemoteConfig& remoteConfig)
+HomeScreenPresenter::HomeScreenPresenter(
+    kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
+    veyra::VeyraInventoryDataController& inventory, veyra::VeyraSoundServices& soundServices,
+    CarInventoryController& cars, veyra::VeyraLevelDataController& levels, MapController& mapController,
+    veyra::VeyraAdServiceWrapper& adService, ChangeSceneServices& changeScene, GameRemoteConfig& remoteConfig)
     : VeyraHomeTapToPlayScreenPresenter(signalBus, logger, screenManager, inventory, soundServices),
       cars_(cars),
       levels_(levels),
@@ -48,7 +48,8 @@ void HomeScreenPresenter::OnViewReady() {
     VeyraHomeTapToPlayScreenPresenter::OnViewReady();
     Home().btnChallenge->onClick.Add({this, &HomeScreenPresenter::OnClickChallenge});
     Home().btnParkingOrder->onClick.Add({this, &HomeScreenPresenter::OnClickParkingOrder});
-    Home().btnEvent->onClick.Add({this, [this] { screenManager_.OpenScreen<HalloweenEventPopupPresenter>(); }});
+    Home().btnEvent->onClick.Add(
+        {this, [this] { screenManager_.OpenScreen<HalloweenEventPopupPresenter>(); }});
 }
 
 void HomeScreenPresenter::OnClickTapToPlayButton() {

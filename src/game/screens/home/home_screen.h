@@ -32,11 +32,12 @@ class HomeScreenPresenter final : public veyra::VeyraHomeTapToPlayScreenPresente
 public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"HomeScreenView"}; }
 
-    HomeScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                        veyra::VeyraInventoryDataController& inventory, veyra::VeyraSoundServices& soundServices,
-                        CarInventoryController& cars, veyra::VeyraLevelDataController& levels,
-                        MapController& mapController, veyra::VeyraAdServiceWrapper& adService,
-                        ChangeSceneServices& changeScene, GameRemoteConfig& remoteConfig);
+    HomeScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                        kivo::IScreenManager& screenManager, veyra::VeyraInventoryDataController& inventory,
+                        veyra::VeyraSoundServices& soundServices, CarInventoryController& cars,
+                        veyra::VeyraLevelDataController& levels, MapController& mapController,
+                        veyra::VeyraAdServiceWrapper& adService, ChangeSceneServices& changeScene,
+                        GameRemoteConfig& remoteConfig);
 
     engine::Task<> BindData() override;
     engine::Task<> OpenViewAsync() override;

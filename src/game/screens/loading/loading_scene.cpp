@@ -7,11 +7,12 @@
 
 namespace drivlo {
 
-LoadingScenePresenter::LoadingScenePresenter(std::shared_ptr<kivo::SignalBus> signalBus, kivo::ILogService& logger,
-                          veyra::VeyraAdServiceWrapper& adService, kivo::BlueprintReaderManager& blueprintManager,
-                          veyra::UserDataManager& userDataManager, kivo::IGameAssets& gameAssets,
-                          kivo::ObjectPoolManager& objectPoolManager, kivo::IAnalyticServices& analyticServices,
-                          kivo::IConsentInformation& consentInformation, veyra::VeyraLevelDataController& levels)
+LoadingScenePresenter::LoadingScenePresenter(
+    std::shared_ptr<kivo::SignalBus> signalBus, kivo::ILogService& logger,
+    veyra::VeyraAdServiceWrapper& adService, kivo::BlueprintReaderManager& blueprintManager,
+    veyra::UserDataManager& userDataManager, kivo::IGameAssets& gameAssets,
+    kivo::ObjectPoolManager& objectPoolManager, kivo::IAnalyticServices& analyticServices,
+    kivo::IConsentInformation& consentInformation, veyra::VeyraLevelDataController& levels)
     : VeyraLoadingScreenPresenter(std::move(signalBus), logger, adService, blueprintManager, userDataManager,
                                   gameAssets, objectPoolManager, analyticServices, consentInformation),
       levels_(levels) {}

@@ -15,10 +15,13 @@ public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"LoadingScreenView"}; }
 
     LoadingScenePresenter(std::shared_ptr<kivo::SignalBus> signalBus, kivo::ILogService& logger,
-                          veyra::VeyraAdServiceWrapper& adService, kivo::BlueprintReaderManager& blueprintManager,
+                          veyra::VeyraAdServiceWrapper& adService,
+                          kivo::BlueprintReaderManager& blueprintManager,
                           veyra::UserDataManager& userDataManager, kivo::IGameAssets& gameAssets,
-                          kivo::ObjectPoolManager& objectPoolManager, kivo::IAnalyticServices& analyticServices,
-                          kivo::IConsentInformation& consentInformation, veyra::VeyraLevelDataController& levels);
+                          kivo::ObjectPoolManager& objectPoolManager,
+                          kivo::IAnalyticServices& analyticServices,
+                          kivo::IConsentInformation& consentInformation,
+                          veyra::VeyraLevelDataController& levels);
 
 private:
     engine::Task<> Preload() override;

@@ -10,10 +10,14 @@
 
 namespace drivlo {
 
-LoseScreenPresenter::LoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, veyra::VeyraAdServiceWrapper& adService,
-                        veyra::VeyraSoundServices& soundServices, MapController& mapController,
-                        veyra::VeyraLevelDataController& levels)
-    : VeyraLoseOp2Presenter(signalBus, logger, adService, soundServices), mapController_(mapController), levels_(levels) {}
+LoseScreenPresenter::LoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                         veyra::VeyraAdServiceWrapper& adService,
+                                         veyra::VeyraSoundServices& soundServices,
+                                         MapController& mapController,
+                                         veyra::VeyraLevelDataController& levels)
+    : VeyraLoseOp2Presenter(signalBus, logger, adService, soundServices),
+      mapController_(mapController),
+      levels_(levels) {}
 
 engine::Task<> LoseScreenPresenter::BindData() {
     isLeaving_ = false;

@@ -19,9 +19,9 @@ class LoseScreenPresenter final : public veyra::VeyraLoseOp2Presenter {
 public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"LoseScreenView"}; }
 
-    LoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, veyra::VeyraAdServiceWrapper& adService,
-                        veyra::VeyraSoundServices& soundServices, MapController& mapController,
-                        veyra::VeyraLevelDataController& levels);
+    LoseScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                        veyra::VeyraAdServiceWrapper& adService, veyra::VeyraSoundServices& soundServices,
+                        MapController& mapController, veyra::VeyraLevelDataController& levels);
 
     engine::Task<> BindData() override;
     void Dispose() override;

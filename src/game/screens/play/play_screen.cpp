@@ -25,12 +25,12 @@ engine::Task<> PlayScreenView::Open() {
     return VeyraGameplayScreen::Open();
 }
 
-PlayScreenPresenter::PlayScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::SceneDirector& sceneDirector,
-                        kivo::IScreenManager& screenManager, veyra::VeyraAdServiceWrapper& adService,
-                        veyra::VeyraSoundServices& soundServices, veyra::VeyraInventoryDataController& inventory,
-                        veyra::VeyraLevelDataController& levels, MapController& mapController,
-                        CarController& carController, CarInventoryController& cars, veyra::GameAssetUtil& assetUtil,
-                        veyra::VeyraFeatureConfig& featureConfig)
+PlayScreenPresenter::PlayScreenPresenter(
+    kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::SceneDirector& sceneDirector,
+    kivo::IScreenManager& screenManager, veyra::VeyraAdServiceWrapper& adService,
+    veyra::VeyraSoundServices& soundServices, veyra::VeyraInventoryDataController& inventory,
+    veyra::VeyraLevelDataController& levels, MapController& mapController, CarController& carController,
+    CarInventoryController& cars, veyra::GameAssetUtil& assetUtil, veyra::VeyraFeatureConfig& featureConfig)
     : VeyraGameplayScreenPresenter(signalBus, logger, sceneDirector, screenManager, adService, soundServices,
                                    inventory, levels),
       mapController_(mapController),
@@ -44,8 +44,9 @@ engine::Task<> PlayScreenPresenter::BindData() {
     Play().btnSkip->Object().SetActive(false);
     Play().btnBack->Object().SetActive(false);
 
-    engine::OnPhase(engine::Phase::Update,
-                    {progressUpdates_.Renew(), [this] { Play().progressSlider->SetValue(GetProgressPercent()); }});
+    engine::OnPhase(engine::Phase::Update, {progressUpdates_.Renew(), [this] {
+                                                Play().progressSlider->SetValue(GetProgressPercent());
+                                            }});
     SetSliderBarIcon();
     subscriptions_.Subscribe<MapSpawnedSignal>(signalBus_, {this, &PlayScreenPresenter::SetSliderBarIcon});
     inventoryDataController_.ResetTempCurrency(CoinKeyConstant::DefaultChestRoomKeyCurrencyID);
@@ -69,15 +70,17 @@ void PlayScreenPresenter::OnViewReady() {
 }
 
 void PlayScreenPresenter::OnOpenHome() {
-    adService_.ShowInterstitialAd("gp_to_home", {this, [this] { screenManager_.OpenScreen<HomeScreenPresenter>(); }});
+    adService_.ShowInterstitialAd("gp_to_home",
+                                  {this, [this] { screenManager_.OpenScreen<HomeScreenPresenter>(); }});
 }
 
 void PlayScreenPresenter::OnClickReplay() {
     adService_.ShowInterstitialAd("gp_replay", {this, [this] {
-        levelDataController_.PlayCurrentLevel();
-        inventoryDataController_.ResetTempCurrency(CoinKeyConstant::DefaultChestRoomKeyCurrencyID);
-        SpawnCurrentLevel();
-    }});
+                                                    levelDataController_.PlayCurrentLevel();
+                                                    inventoryDataController_.ResetTempCurrency(
+                                                        CoinKeyConstant::DefaultChestRoomKeyCurrencyID);
+                                                    SpawnCurrentLevel();
+                                                }});
 }
 
 void PlayScreenPresenter::OnClickSkip() {
@@ -95,7 +98,8 @@ void PlayScreenPresenter::OnClickBack() {
 
 void PlayScreenPresenter::OnOpenView() {
     const int level = levelDataController_.CurrentLevel();
-    if (!suggester_.TryShowSuggestPopup(level, level == kSantaLevel ? "SantaCar" : "")) ShowMediationBanner(adService_);
+    if (!suggester_.TryShowSuggestPopup(level, level == kSantaLevel ? "SantaCar" : ""))
+        ShowMediationBanner(adService_);
 }
 
 void PlayScreenPresenter::SpawnCurrentLevel() {

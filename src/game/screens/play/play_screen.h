@@ -35,12 +35,13 @@ class PlayScreenPresenter final : public veyra::VeyraGameplayScreenPresenter {
 public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"PlayScreenView"}; }
 
-    PlayScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::SceneDirector& sceneDirector,
-                        kivo::IScreenManager& screenManager, veyra::VeyraAdServiceWrapper& adService,
-                        veyra::VeyraSoundServices& soundServices, veyra::VeyraInventoryDataController& inventory,
+    PlayScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                        kivo::SceneDirector& sceneDirector, kivo::IScreenManager& screenManager,
+                        veyra::VeyraAdServiceWrapper& adService, veyra::VeyraSoundServices& soundServices,
+                        veyra::VeyraInventoryDataController& inventory,
                         veyra::VeyraLevelDataController& levels, MapController& mapController,
-                        CarController& carController, CarInventoryController& cars, veyra::GameAssetUtil& assetUtil,
-                        veyra::VeyraFeatureConfig& featureConfig);
+                        CarController& carController, CarInventoryController& cars,
+                        veyra::GameAssetUtil& assetUtil, veyra::VeyraFeatureConfig& featureConfig);
 
     engine::Task<> BindData() override;
     engine::Task<> OpenViewAsync() override;

@@ -24,7 +24,8 @@ bool IsOnOffer(const veyra::VeyraItemData& car) {
 }  // namespace
 
 bool CarSuggester::TryShowSuggestPopup(int level, std::string_view favourite) {
-    if (!featureConfig_.IsSuggestionEnable || level % kLevelsBetweenOffers != 0 || LastSuggestedLevel >= level) {
+    if (!featureConfig_.IsSuggestionEnable || level % kLevelsBetweenOffers != 0 ||
+        LastSuggestedLevel >= level) {
         return false;
     }
     auto candidates = cars_.GetAllCarItemData();

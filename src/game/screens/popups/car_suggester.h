@@ -21,7 +21,8 @@ public:
                  veyra::VeyraFeatureConfig& featureConfig)
         : screenManager_(screenManager), cars_(cars), featureConfig_(featureConfig) {}
 
-    /// Opens the popup with `favourite` if that is still to be had, else with any car. False if there is no offer.
+    /// Opens the popup with `favourite` if that is still to be had, else with any car. False if there is no
+    /// offer.
     bool TryShowSuggestPopup(int level, std::string_view favourite = "");
 
     int LastSuggestedLevel = 0;

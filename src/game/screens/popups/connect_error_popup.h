@@ -12,7 +12,10 @@ class ConnectErrorPopupView final : public veyra::VeyraConnectErrorPopupView {
 class ConnectErrorPopupPresenter final : public veyra::VeyraConnectErrorPresenter {
 public:
     static auto Attributes() {
-        return kivo::PopupInfoAttribute{.AddressableScreenPath = "ConnectErrorPopupView", .IsEnableBlur = false, .IsCloseWhenTapOutside = false, .IsOverlay = true};
+        return kivo::PopupInfoAttribute{.AddressableScreenPath = "ConnectErrorPopupView",
+                                        .IsEnableBlur = false,
+                                        .IsCloseWhenTapOutside = false,
+                                        .IsOverlay = true};
     }
 
     using VeyraConnectErrorPresenter::VeyraConnectErrorPresenter;

@@ -10,9 +10,10 @@
 
 namespace drivlo {
 
-SuggestPopupPresenter::SuggestPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IGameAssets& gameAssets,
-                          veyra::VeyraAdServiceWrapper& ads, CarInventoryController& cars,
-                          kivo::IDependencyContainer& container)
+SuggestPopupPresenter::SuggestPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                             kivo::IGameAssets& gameAssets, veyra::VeyraAdServiceWrapper& ads,
+                                             CarInventoryController& cars,
+                                             kivo::IDependencyContainer& container)
     : VeyraSuggestPopupPresenter(signalBus, logger, gameAssets, ads),
       cars_(cars),
       mapController_(container.TryResolve<MapController>()),
@@ -38,7 +39,8 @@ void SuggestPopupPresenter::Dispose() {
 
 void SuggestPopupPresenter::OnCloseButtonClicked() {
     if (std::exchange(isLeaving_, true)) return;
-    ads_.ShowInterstitialAd("Lose_Suggest", {this, [this] { VeyraSuggestPopupPresenter::OnCloseButtonClicked(); }});
+    ads_.ShowInterstitialAd("Lose_Suggest",
+                            {this, [this] { VeyraSuggestPopupPresenter::OnCloseButtonClicked(); }});
 }
 
 void SuggestPopupPresenter::OnClaimButtonClicked() {

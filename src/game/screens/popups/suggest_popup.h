@@ -21,12 +21,14 @@ class SuggestPopupView final : public veyra::VeyraSuggestPopupView {
 class SuggestPopupPresenter final : public veyra::VeyraSuggestPopupPresenter {
 public:
     static auto Attributes() {
-        return kivo::PopupInfoAttribute{.AddressableScreenPath = "SuggestPopupView", .IsEnableBlur = false, .IsCloseWhenTapOutside = false};
+        return kivo::PopupInfoAttribute{.AddressableScreenPath = "SuggestPopupView",
+                                        .IsEnableBlur = false,
+                                        .IsCloseWhenTapOutside = false};
     }
 
-    SuggestPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IGameAssets& gameAssets,
-                          veyra::VeyraAdServiceWrapper& ads, CarInventoryController& cars,
-                          kivo::IDependencyContainer& container);
+    SuggestPopupPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                          kivo::IGameAssets& gameAssets, veyra::VeyraAdServiceWrapper& ads,
+                          CarInventoryController& cars, kivo::IDependencyContainer& container);
 
     engine::Task<> BindData(std::shared_ptr<veyra::VeyraSuggestPopupModel> popupModel) override;
     void Dispose() override;

@@ -14,9 +14,11 @@ constexpr engine::Vec3 kPreviewPosition{0, 100, 0};
 
 }  // namespace
 
-UnlockScreenPresenter::UnlockScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                          kivo::IGameAssets& gameAssets, CacheLocalData& cache, CarInventoryController& cars,
-                          veyra::VeyraAdServiceWrapper& adService)
+UnlockScreenPresenter::UnlockScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                                             kivo::IScreenManager& screenManager,
+                                             kivo::IGameAssets& gameAssets, CacheLocalData& cache,
+                                             CarInventoryController& cars,
+                                             veyra::VeyraAdServiceWrapper& adService)
     : VeyraBasePopupPresenter(signalBus, logger),
       screenManager_(screenManager),
       cache_(cache),

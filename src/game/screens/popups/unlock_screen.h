@@ -33,10 +33,13 @@ public:
 /// Offers a reward level's car for an ad; declining forfeits it. The model is the car's id.
 class UnlockScreenPresenter final : public veyra::VeyraBasePopupPresenter<UnlockScreenView, std::string> {
 public:
-    static auto Attributes() { return kivo::PopupInfoAttribute{.AddressableScreenPath = "UnlockScreenView", .IsEnableBlur = false}; }
+    static auto Attributes() {
+        return kivo::PopupInfoAttribute{.AddressableScreenPath = "UnlockScreenView", .IsEnableBlur = false};
+    }
 
-    UnlockScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-                          kivo::IGameAssets& gameAssets, CacheLocalData& cache, CarInventoryController& cars,
+    UnlockScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
+                          kivo::IScreenManager& screenManager, kivo::IGameAssets& gameAssets,
+                          CacheLocalData& cache, CarInventoryController& cars,
                           veyra::VeyraAdServiceWrapper& adService);
 
     /// Called once, on the way out, with this popup's close: the win screen takes it from there.

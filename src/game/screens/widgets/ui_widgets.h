@@ -11,7 +11,8 @@ class UIFade final : public engine::Component {
     DESCRIBE(UIFade, (Component))
 };
 
-/// Moves an icon by `loadRange` times the distance that a bar has filled, to the left unless that is negative.
+/// Moves an icon by `loadRange` times the distance that a bar has filled, to the left unless that is
+/// negative.
 class UILoadingCar final : public engine::Component {
 public:
     engine::Handle<engine::Slider> loadingBar;
@@ -24,8 +25,8 @@ private:
     DESCRIBE(UILoadingCar, (Component), loadingBar, car, loadRange)
 };
 
-/// Tints the graphic on its object with a linear gradient. At angle 0 it runs from `m_color2` at the bottom to
-/// `m_color1` at the top, and at 90 from left to right.
+/// Tints the graphic on its object with a linear gradient. At angle 0 it runs from `m_color2` at the bottom
+/// to `m_color1` at the top, and at 90 from left to right.
 class UIGradient final : public engine::MeshEffect {
 public:
     engine::Color m_color1;

@@ -32,7 +32,8 @@ public:
     };
 
     /// With no maps, levels are not wrapped.
-    RewardRoad(const veyra::VeyraLevelBlueprint& levels, int mapCount) : levels_(levels), mapCount_(mapCount) {}
+    RewardRoad(const veyra::VeyraLevelBlueprint& levels, int mapCount)
+        : levels_(levels), mapCount_(mapCount) {}
 
     int MapNumberOf(int level) const;
     /// From after the last reward up to the next one at or after `level`. Without any, it ends out of reach.
@@ -41,7 +42,8 @@ public:
     float ProgressAt(int mapNumber) const;
 
     /// The first item of that map's row that the player does not own, or else its first alternative.
-    LevelReward ChooseReward(int mapNumber, bool inRandomOrder, const veyra::VeyraInventoryDataController& inventory,
+    LevelReward ChooseReward(int mapNumber, bool inRandomOrder,
+                             const veyra::VeyraInventoryDataController& inventory,
                              const veyra::VeyraItemBlueprint& items) const;
 
 private:

@@ -51,12 +51,14 @@ engine::Task<> RewardWinPresenter::BindData() {
     const RewardRoad road(levelTable_, CountMaps());
     const int won = road.MapNumberOf(levels_.GetCurrentLevelData()->Level - 1);
     const bool isRewardLevel = road.GetRewardSegment(won).right == won;
-    const LevelReward reward =
-        isRewardLevel ? road.ChooseReward(won, style_.shufflesRewards, inventory_, itemTable_) : LevelReward();
+    const LevelReward reward = isRewardLevel
+                                   ? road.ChooseReward(won, style_.shufflesRewards, inventory_, itemTable_)
+                                   : LevelReward();
 
     auto icon = co_await LoadIcon(reward.id.value_or("Unknown"));
     Win().btnNext->interactable = !isRewardLevel;
-    const auto filling = Win().SetRewardData(std::move(icon), reward.name, road.ProgressAt(won), kFillSeconds);
+    const auto filling =
+        Win().SetRewardData(std::move(icon), reward.name, road.ProgressAt(won), kFillSeconds);
     if (isRewardLevel) GrantWhenFull(filling, reward);
 }
 
@@ -88,8 +90,10 @@ void RewardWinPresenter::OnChoiceSliderValueChanged(int index) {
 }
 
 void RewardWinPresenter::ShowAds() {
-    const float pixelsPerUnit = screenManager_.GetRootUICanvas().RequireComponent<engine::Canvas>().ScaleFactor();
-    adService_.ShowMREC(style_.mrec, kivo::AdScreenPosition::Centered(), {0, style_.mrecLift * pixelsPerUnit});
+    const float pixelsPerUnit =
+        screenManager_.GetRootUICanvas().RequireComponent<engine::Canvas>().ScaleFactor();
+    adService_.ShowMREC(style_.mrec, kivo::AdScreenPosition::Centered(),
+                        {0, style_.mrecLift * pixelsPerUnit});
     if (style_.showsBanner) ShowMediationBanner(adService_);
 }
 
@@ -127,7 +131,8 @@ engine::Task<> RewardWinPresenter::EarnCarReward(std::string carID) {
                                    OnCloseUnlockScreen();
                                    MoveOn("Unlock", popupClosing);
                                }};
-    co_await screenManager_.OpenScreen<UnlockScreenPresenter>(std::make_shared<std::string>(std::move(carID)));
+    co_await screenManager_.OpenScreen<UnlockScreenPresenter>(
+        std::make_shared<std::string>(std::move(carID)));
 }
 
 void RewardWinPresenter::OnCloseUnlockScreen() {

@@ -26,9 +26,10 @@ public:
 
     void SetEarnCoin(int coins) { txtCoinReward->text = std::to_string(coins); }
     void SetProgressImmediate(float percent);
-    /// Runs the bar on from where it last stood, or from empty after it was full. Ends once it is at `toPercent`.
-    engine::Task<> SetRewardData(std::shared_ptr<engine::Sprite> itemSprite, std::optional<std::string> rewardName,
-                                 float toPercent, float tweenDuration);
+    /// Runs the bar on from where it last stood, or from empty after it was full. Ends once it is at
+    /// `toPercent`.
+    engine::Task<> SetRewardData(std::shared_ptr<engine::Sprite> itemSprite,
+                                 std::optional<std::string> rewardName, float toPercent, float tweenDuration);
 
 private:
     engine::Task<> Fill(engine::Lifetime filling, float toPercent, float seconds);

@@ -27,6 +27,7 @@ namespace kivo {
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types
         .Add<SceneScope, DetectRotateOrientation, GameInfoComponent, SoundSetting, ObjectPool, StartupPool>();
+    types.Add<AnalyticConfig>();
     RegisterBlueprintTypes(types);
     RegisterTimelineTypes(types);
     RegisterScreenTypes(types);

@@ -25,11 +25,12 @@ struct Display {
     /// What notches and rounded corners hide at the left and bottom, and at the right and top.
     Vec2 insetMin;
     Vec2 insetMax;
-    float dpi = 160;
     Orientation orientation = Orientation::Portrait;
 
     Vec2 Size() const { return {width, height}; }
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+    /// However large the window, it stands for a phone on which 540x960 are 400 points of 1/160 inch across.
+    float Dpi() const { return 216 * glm::min(Size().x / 540, Size().y / 960); }
     Rect SafeArea() const { return {insetMin, Size() - insetMax}; }
 };
 

@@ -146,7 +146,6 @@ void Window::PollEvents() {
     const Viewport view = GameView();
     display.width = view.size.x;
     display.height = view.size.y;
-    display.dpi = Display().dpi * static_cast<float>(view.size.y) / Display().Size().y;
 }
 
 void Window::WaitForEvent() {

@@ -4,6 +4,7 @@
 #include "engine/device/display.h"
 #include "engine/device/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ignore_input_lock.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/interface_camera.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 /// How far a finger may slip, in screen heights, before a list takes its press away from a button.
 constexpr float kDragThreshold = 0.012f;
+
+bool IgnoresLock(const SceneObject* object) {
+    return object && object->GetComponentInParent<IgnoreInputLock>();
+}
 
 template <class Handler>
 Handler* IfRunning(Component& component) {
@@ -88,7 +93,7 @@ std::vector<SceneObject*> EventSystem::UsableControls() const {
 
 bool EventSystem::IsUsable(const SceneObject& object) const {
     const auto* rect = object.GetComponent<RectTransform>();
-    const SceneObject* hit = enabled && rect ? HitTest(rect->ScreenCenter()) : nullptr;
+    const SceneObject* hit = (enabled || IgnoresLock(&object)) && rect ? HitTest(rect->ScreenCenter()) : nullptr;
     if (!hit || !hit->GetTransform().IsChildOf(*rect)) return false;
     const auto* control = hit->GetComponentInParent<Control>();
     return !control || control->IsInteractable();
@@ -105,7 +110,7 @@ void EventSystem::ProcessInput() {
         if (enabled) Hover();
         if (event.kind == Release) {
             OnRelease();
-        } else if (enabled) {
+        } else if (enabled || (event.kind == Press && IgnoresLock(HitTest(pointer_.position)))) {
             if (event.kind == Press) OnPress();
             if (event.kind == Move) OnMove();
             if (event.kind == Wheel) OnWheel();
@@ -143,7 +148,7 @@ void EventSystem::BeginDragIfDue() {
 void EventSystem::OnRelease() {
     const Handle<SceneObject> pressed = std::exchange(pressed_, nullptr);
     const bool isClick =
-        enabled && pressed && FindHandling<IPressHandler>(HitTest(pointer_.position)) == pressed.Get();
+        (enabled || IgnoresLock(pressed.Get())) && pressed && FindHandling<IPressHandler>(HitTest(pointer_.position)) == pressed.Get();
     touched_ = nullptr;
     Send(pressed, &IPressHandler::OnPointerUp, pointer_);
     if (isClick) Send(pressed, &IPressHandler::OnPointerClick, pointer_);

@@ -1,8 +1,8 @@
 #include "services/ads/dummy_ad_services.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
+#include "engine/core/enum_name.h"
 #include "framework/signals/signal_bus.h"
 #include "services/ads/ad_signals.h"
 #include "services/ads/removed_ads_flag.h"
@@ -12,14 +12,10 @@ namespace {
 
 constexpr RemovedAdsFlag kRemovedAds{"DUMMY_REMOVE_ADS", 1};
 
-const char* NameOf(auto enumerator) {
-    return boost::describe::enum_to_string(enumerator, "?");
-}
-
 }  // namespace
 
 void DummyAdServiceIml::ShowBannerAd(BannerAdsPosition bannerAdsPosition, int, int) {
-    log_.Log(fmt::format("Dummy show banner ad ay {}", NameOf(bannerAdsPosition)));
+    log_.Log(fmt::format("Dummy show banner ad ay {}", engine::EnumName(bannerAdsPosition)));
 }
 
 void DummyAdServiceIml::ShowInterstitialAd(const std::string& place) {
@@ -45,11 +41,11 @@ void DummyAdServiceIml::ShowRewardedInterstitialAd(const std::string& place,
 }
 
 void DummyAdServiceIml::GrantDataPrivacyConsent(AdNetwork network) {
-    log_.Log(fmt::format("Dummy Grant consent {}", NameOf(network)));
+    log_.Log(fmt::format("Dummy Grant consent {}", engine::EnumName(network)));
 }
 
 void DummyAdServiceIml::RevokeDataPrivacyConsent(AdNetwork network) {
-    log_.Log(fmt::format("Dummy revoke consent {}", NameOf(network)));
+    log_.Log(fmt::format("Dummy revoke consent {}", engine::EnumName(network)));
 }
 
 void DummyAdServiceIml::RemoveAds() {

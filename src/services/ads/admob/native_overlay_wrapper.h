@@ -7,12 +7,12 @@
 #include "engine/core/task.h"
 #include "services/ads/admob/ad_view_position.h"
 
-namespace sdk::admob {
-class IClient;
+namespace sdk {
+class IAdMobClient;
 class INativeOverlayAd;
 template <class Ad>
 struct LoadResult;
-}  // namespace sdk::admob
+}  // namespace sdk
 
 namespace kivo {
 
@@ -25,7 +25,7 @@ struct ThirdPartiesConfig;
 /// One native ad, which AdMob draws over the game in a template of its own.
 class NativeOverlayWrapper final : public engine::Owner {
 public:
-    NativeOverlayWrapper(sdk::admob::IClient& client, ILogService& logService,
+    NativeOverlayWrapper(sdk::IAdMobClient& client, ILogService& logService,
                          const ThirdPartiesConfig& thirdPartiesConfig, IAnalyticServices& analyticServices,
                          SignalBus& signalBus);
 
@@ -42,17 +42,17 @@ public:
 
 private:
     engine::Task<> ShowOnceLoaded(AdViewPosition position, engine::Lifetime pending);
-    void OnLoadEnded(const sdk::admob::LoadResult<sdk::admob::INativeOverlayAd>& result);
-    void Listen(sdk::admob::INativeOverlayAd& ad);
+    void OnLoadEnded(const sdk::LoadResult<sdk::INativeOverlayAd>& result);
+    void Listen(sdk::INativeOverlayAd& ad);
     void RenderAd(AdViewPosition position);
     void Log(const std::string& text);
 
-    sdk::admob::IClient& client_;
+    sdk::IAdMobClient& client_;
     ILogService& logService_;
     const AdMobSettings& settings_;
     IAnalyticServices& analyticServices_;
     SignalBus& signalBus_;
-    std::shared_ptr<sdk::admob::INativeOverlayAd> nativeOverlayAd_;
+    std::shared_ptr<sdk::INativeOverlayAd> nativeOverlayAd_;
     engine::LifetimeSource pendingShows_;
     bool isLoading_ = false;
     bool isShowing_ = false;

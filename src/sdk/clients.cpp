@@ -7,7 +7,8 @@ namespace sdk {
 
 const Clients& Clients::Installed() {
     const auto* clients = engine::Engine::Current().FindSystem<Clients>();
-    if (!clients) throw engine::InvalidOperationError("No clients are installed: call sdk::InstallStandIns first");
+    if (!clients)
+        throw engine::InvalidOperationError("No clients are installed: call sdk::InstallStandIns first");
     return *clients;
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-
 namespace sdk {
 
 class IAdjustClient;

@@ -5,7 +5,11 @@
 #include "framework/signals/signal_bus_installer.h"
 #include "services/ads/ad_service_installer.h"
 #include "services/ads/config/third_parties_config.h"
+#include "services/analytics/adjust/adjust_tracker.h"
 #include "services/analytics/analytic_service_installer.h"
+#include "services/analytics/bytebrew/byte_brew_tracker.h"
+#include "services/analytics/facebook/facebook_sdk_service.h"
+#include "services/analytics/firebase/firebase_analytic_tracker.h"
 #include "services/remote_config/remote_config.h"
 #include "services/remote_config/remote_config_installer.h"
 #include "services/remote_config/remote_config_setting.h"
@@ -52,7 +56,32 @@ namespace {
 using engine::ContainerBuilder;
 using kivo::AsInterfacesAndSelf;
 
+using Routing = kivo::AnalyticsEventCustomizationConfig;
+
 constexpr int kFrameRate = 60;
+
+/// The routing is asked for only when the tracker is made, so the game may register its own after us.
+template <class Tracker>
+void RegisterTracker(ContainerBuilder& builder, Routing (*routing)(engine::Container&)) {
+    builder.Register<Tracker>().AsImplementedInterfaces().WithArguments(
+        [routing](engine::Container& container) {
+            return std::vector{engine::InstanceOf(std::make_shared<Routing>(routing(container)))};
+        });
+}
+
+void RegisterTrackers(ContainerBuilder& builder) {
+    RegisterTracker<kivo::FirebaseAnalyticTracker>(builder, [](engine::Container& container) {
+        return container.Resolve<IAnalyticEventFactory>().FireBaseAnalyticsEventCustomizationConfig();
+    });
+    RegisterTracker<kivo::ByteBrewTracker>(builder, [](engine::Container& container) {
+        return container.Resolve<IAnalyticEventFactory>().ByteBrewAnalyticsEventCustomizationConfig();
+    });
+    RegisterTracker<kivo::AdjustTracker>(builder, [](engine::Container& container) {
+        const Routing* registered = container.TryResolve<Routing>();
+        return registered ? *registered : Routing{};
+    });
+    AsInterfacesAndSelf(builder.Register<kivo::FacebookSDKService>());
+}
 
 }  // namespace
 
@@ -101,6 +130,7 @@ void VeyraThirdPartyInstaller::RegisterVeyraThirdPartyServices(ContainerBuilder&
     kivo::RegisterResource<GameFeaturesSetting>(builder, GameFeaturesSetting::ResourcePath);
     builder.Register(kivo::GetSingleDerivedType(engine::TypeOf<IAnalyticEventFactory>()))
         .AsImplementedInterfaces();
+    RegisterTrackers(builder);
 }
 
 void VeyraLocalDataInstaller::RegisterVeyraLocalData(ContainerBuilder& builder) {

@@ -2,6 +2,7 @@
 
 #include "framework/tables/blueprint_reader_manager.h"
 #include "sdk/stand_ins.h"
+#include "services/analytics/analytics_event_customization_config.h"
 #include "services/service_types.h"
 #include "support/pictures.h"
 #include "template/user_data/user_data_manager.h"
@@ -18,6 +19,10 @@ void TemplateTest::InstallTemplate(const Configure& more) {
         engine::KeepAcrossScenes(root);
         veyra::VeyraInstaller::RegisterVeyra(builder, root.GetTransform(),
                                              engine::Asset<engine::ObjectTemplate>("Toast"));
+        // Every game gives the attribution tracker some event tokens; it complains without.
+        using Routing = kivo::AnalyticsEventCustomizationConfig;
+        builder.RegisterInstance(
+            std::make_shared<Routing>(Routing{.CustomEventKeys = {{"LevelStart", "token"}}}));
         if (more) more(builder);
     });
 }

@@ -2,7 +2,6 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-
 namespace engine {
 
 /// The name of a value of a described enumeration, or "?" if it has none.

@@ -93,7 +93,8 @@ std::vector<SceneObject*> EventSystem::UsableControls() const {
 
 bool EventSystem::IsUsable(const SceneObject& object) const {
     const auto* rect = object.GetComponent<RectTransform>();
-    const SceneObject* hit = (enabled || IgnoresLock(&object)) && rect ? HitTest(rect->ScreenCenter()) : nullptr;
+    const SceneObject* hit =
+        (enabled || IgnoresLock(&object)) && rect ? HitTest(rect->ScreenCenter()) : nullptr;
     if (!hit || !hit->GetTransform().IsChildOf(*rect)) return false;
     const auto* control = hit->GetComponentInParent<Control>();
     return !control || control->IsInteractable();
@@ -147,8 +148,8 @@ void EventSystem::BeginDragIfDue() {
 
 void EventSystem::OnRelease() {
     const Handle<SceneObject> pressed = std::exchange(pressed_, nullptr);
-    const bool isClick =
-        (enabled || IgnoresLock(pressed.Get())) && pressed && FindHandling<IPressHandler>(HitTest(pointer_.position)) == pressed.Get();
+    const bool isClick = (enabled || IgnoresLock(pressed.Get())) && pressed &&
+                         FindHandling<IPressHandler>(HitTest(pointer_.position)) == pressed.Get();
     touched_ = nullptr;
     Send(pressed, &IPressHandler::OnPointerUp, pointer_);
     if (isClick) Send(pressed, &IPressHandler::OnPointerClick, pointer_);

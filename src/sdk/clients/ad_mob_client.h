@@ -46,7 +46,8 @@ public:
     virtual AdSize AnchoredAdaptiveBannerSize() const = 0;
     virtual std::shared_ptr<IAdView> CreateBannerView(const std::string& adUnitId, AdSize size,
                                                       const AdPosition& position) = 0;
-    virtual void LoadAd(AdFormat format, const std::string& adUnitId, LoadCallback<IFullScreenAd> onEnded) = 0;
+    virtual void LoadAd(AdFormat format, const std::string& adUnitId,
+                        LoadCallback<IFullScreenAd> onEnded) = 0;
     virtual void LoadNativeOverlayAd(const std::string& adUnitId, const NativeAdOptions& options,
                                      LoadCallback<INativeOverlayAd> onEnded) = 0;
 };

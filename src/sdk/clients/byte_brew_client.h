@@ -36,7 +36,8 @@ public:
 
     /// Fetches the remote values; `onUpdated` hears of this and of every later update.
     virtual void RemoteConfigsUpdated(engine::Callback<> onUpdated) = 0;
-    virtual std::string GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual std::string GetRemoteConfigForKey(const std::string& key,
+                                              const std::string& defaultValue) const = 0;
 };
 
 }  // namespace sdk

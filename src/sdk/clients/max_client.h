@@ -65,7 +65,8 @@ public:
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId, const std::string& placement = "") = 0;
 
-    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void SetBannerWidth(const std::string& adUnitId, int width) = 0;
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) = 0;
 

@@ -12,8 +12,10 @@ public:
     virtual int ConvertPixelsToDp(int pixels) const = 0;
     virtual AdSize StickySize(int widthDp) const = 0;
 
-    virtual std::shared_ptr<IAdView> CreateBanner(const std::string& adUnitId, AdSize size, AdAnchor position) = 0;
-    virtual void LoadAd(AdFormat format, const std::string& adUnitId, LoadCallback<IFullScreenAd> onEnded) = 0;
+    virtual std::shared_ptr<IAdView> CreateBanner(const std::string& adUnitId, AdSize size,
+                                                  AdAnchor position) = 0;
+    virtual void LoadAd(AdFormat format, const std::string& adUnitId,
+                        LoadCallback<IFullScreenAd> onEnded) = 0;
 };
 
 }  // namespace sdk

@@ -31,7 +31,8 @@ AdSize AdMobStandIn::AnchoredAdaptiveBannerSize() const {
     return {ToDp(engine::System<engine::Display>().width), kBannerSize.height};
 }
 
-std::shared_ptr<IAdView> AdMobStandIn::CreateBannerView(const std::string& adUnitId, AdSize size, const AdPosition& position) {
+std::shared_ptr<IAdView> AdMobStandIn::CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                        const AdPosition& position) {
     const AdFormat format = size == kMediumRectangleSize ? AdFormat::Mrec : AdFormat::Banner;
     return std::make_shared<SimulatedAdView>(AdUnit{kAdMob, format, adUnitId}, size, position);
 }
@@ -40,7 +41,8 @@ void AdMobStandIn::LoadAd(AdFormat format, const std::string& adUnitId, LoadCall
     SimulatedFullScreenAd::Load({kAdMob, format, adUnitId}, std::move(onEnded));
 }
 
-void AdMobStandIn::LoadNativeOverlayAd(const std::string& adUnitId, const NativeAdOptions&, LoadCallback<INativeOverlayAd> onEnded) {
+void AdMobStandIn::LoadNativeOverlayAd(const std::string& adUnitId, const NativeAdOptions&,
+                                       LoadCallback<INativeOverlayAd> onEnded) {
     SimulatedNativeOverlayAd::Load({kAdMob, AdFormat::Native, adUnitId}, std::move(onEnded));
 }
 
@@ -52,11 +54,13 @@ int YandexStandIn::ConvertPixelsToDp(int pixels) const {
     return ToDp(pixels);
 }
 
-std::shared_ptr<IAdView> YandexStandIn::CreateBanner(const std::string& adUnitId, AdSize size, AdAnchor position) {
+std::shared_ptr<IAdView> YandexStandIn::CreateBanner(const std::string& adUnitId, AdSize size,
+                                                     AdAnchor position) {
     return std::make_shared<SimulatedAdView>(AdUnit{kYandex, AdFormat::Banner, adUnitId}, size, position);
 }
 
-void YandexStandIn::LoadAd(AdFormat format, const std::string& adUnitId, LoadCallback<IFullScreenAd> onEnded) {
+void YandexStandIn::LoadAd(AdFormat format, const std::string& adUnitId,
+                           LoadCallback<IFullScreenAd> onEnded) {
     SimulatedFullScreenAd::Load({kYandex, format, adUnitId}, std::move(onEnded));
 }
 

@@ -11,9 +11,11 @@ public:
     void RaiseAdEventsOnMainThread(bool isOn) override;
     void Initialize(engine::Callback<> onInitialized) override;
     AdSize AnchoredAdaptiveBannerSize() const override;
-    std::shared_ptr<IAdView> CreateBannerView(const std::string& adUnitId, AdSize size, const AdPosition& position) override;
+    std::shared_ptr<IAdView> CreateBannerView(const std::string& adUnitId, AdSize size,
+                                              const AdPosition& position) override;
     void LoadAd(AdFormat format, const std::string& adUnitId, LoadCallback<IFullScreenAd> onEnded) override;
-    void LoadNativeOverlayAd(const std::string& adUnitId, const NativeAdOptions& options, LoadCallback<INativeOverlayAd> onEnded) override;
+    void LoadNativeOverlayAd(const std::string& adUnitId, const NativeAdOptions& options,
+                             LoadCallback<INativeOverlayAd> onEnded) override;
 };
 
 class YandexStandIn final : public IYandexClient {
@@ -21,7 +23,8 @@ public:
     void SetAgeRestrictedUser(bool isRestricted) override;
     int ConvertPixelsToDp(int pixels) const override;
     AdSize StickySize(int widthDp) const override { return {widthDp, kBannerSize.height}; }
-    std::shared_ptr<IAdView> CreateBanner(const std::string& adUnitId, AdSize size, AdAnchor position) override;
+    std::shared_ptr<IAdView> CreateBanner(const std::string& adUnitId, AdSize size,
+                                          AdAnchor position) override;
     void LoadAd(AdFormat format, const std::string& adUnitId, LoadCallback<IFullScreenAd> onEnded) override;
 };
 

@@ -8,7 +8,8 @@
 
 namespace sdk {
 
-void AnalyticsJournal::Write(std::string_view service, std::string_view name, const engine::Json& parameters) {
+void AnalyticsJournal::Write(std::string_view service, std::string_view name,
+                             const engine::Json& parameters) {
     if (!file_) return;
     if (!file_.is_open()) {
         path_ = engine::System<engine::Device>().DataPath() / "analytics.jsonl";

@@ -58,8 +58,12 @@ void AdjustStandIn::TrackEvent(const AdjustEvent& event) {
 
 void AdjustStandIn::TrackAdRevenue(const AdjustAdRevenue& revenue) {
     Write("adjust", "track_ad_revenue",
-          {{"source", revenue.source}, {"revenue", revenue.revenue}, {"currency", revenue.currency},
-           {"network", revenue.network}, {"unit", revenue.unit}, {"placement", revenue.placement}});
+          {{"source", revenue.source},
+           {"revenue", revenue.revenue},
+           {"currency", revenue.currency},
+           {"network", revenue.network},
+           {"unit", revenue.unit},
+           {"placement", revenue.placement}});
 }
 
 void ByteBrewStandIn::AddComponentTo(engine::SceneObject& object) {
@@ -81,8 +85,11 @@ void ByteBrewStandIn::SetCustomUserDataAttribute(const std::string& key, const A
 
 void ByteBrewStandIn::TrackAdEvent(const AdEvent& event) {
     Write("bytebrew", "track_ad_event",
-          {{"placement_type", event.placementType}, {"ad_provider", event.adProvider},
-           {"ad_unit_name", event.adUnitName}, {"ad_location", event.adLocation}, {"revenue", event.revenue}});
+          {{"placement_type", event.placementType},
+           {"ad_provider", event.adProvider},
+           {"ad_unit_name", event.adUnitName},
+           {"ad_location", event.adLocation},
+           {"revenue", event.revenue}});
 }
 
 void ByteBrewStandIn::RemoteConfigsUpdated(engine::Callback<> onUpdated) {
@@ -90,7 +97,8 @@ void ByteBrewStandIn::RemoteConfigsUpdated(engine::Callback<> onUpdated) {
     if (engine::System<engine::Device>().settings.isReachable) Later(std::move(onUpdated));
 }
 
-std::string ByteBrewStandIn::GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) const {
+std::string ByteBrewStandIn::GetRemoteConfigForKey(const std::string& key,
+                                                   const std::string& defaultValue) const {
     const auto& values = engine::System<Script>().byteBrewRemoteValues;
     const auto value = values.find(key);
     return value == values.end() ? defaultValue : value->second;

@@ -36,10 +36,12 @@ MaxReport ReportOn(AdFormat format, const std::string& adUnitId, const std::stri
 }  // namespace
 
 template <class... Args>
-void MaxStandIn::Relay(engine::Event<Args...>& from, MaxCallbacks::Event MaxCallbacks::* to, const Key& key, const std::string& placement) {
+void MaxStandIn::Relay(engine::Event<Args...>& from, MaxCallbacks::Event MaxCallbacks::* to, const Key& key,
+                       const std::string& placement) {
     from.Add({this, [this, to, key, placement]([[maybe_unused]] Args... args) {
                   MaxReport report = ReportOn(key.first, key.second, placement);
-                  if constexpr (std::is_invocable_v<void(const std::string&), Args...>) report.errorMessage = (args, ...);
+                  if constexpr (std::is_invocable_v<void(const std::string&), Args...>)
+                      report.errorMessage = (args, ...);
                   (Callbacks(key.first).*to)(report);
               }});
 }
@@ -85,8 +87,11 @@ void MaxStandIn::Load(AdFormat format, const std::string& adUnitId) {
     if (IsView(format)) {
         if (auto* view = FindView(format, adUnitId)) view->LoadAd({});
     } else if (stock_.try_emplace(key).second) {
-        SimulatedFullScreenAd::Load({kMax, format, adUnitId},
-            {this, [this, key, startedAt = Now()](const LoadResult<IFullScreenAd>& result) { OnLoadEnded(key, result, startedAt); }});
+        SimulatedFullScreenAd::Load(
+            {kMax, format, adUnitId},
+            {this, [this, key, startedAt = Now()](const LoadResult<IFullScreenAd>& result) {
+                 OnLoadEnded(key, result, startedAt);
+             }});
     }
 }
 
@@ -129,7 +134,8 @@ void MaxStandIn::Show(AdFormat format, const std::string& adUnitId, const std::s
     ad->Show();
 }
 
-void MaxStandIn::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) {
+void MaxStandIn::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) {
     NoteCall("max.SetBannerExtraParameter {} {}={}", adUnitId, key, value);
 }
 

@@ -23,7 +23,8 @@ public:
     bool IsReady(AdFormat format, const std::string& adUnitId) const override;
     void Show(AdFormat format, const std::string& adUnitId, const std::string& placement) override;
 
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
     void SetBannerWidth(const std::string& adUnitId, int width) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
 
@@ -43,7 +44,8 @@ private:
     void OnLoadEnded(const Key& key, const LoadResult<IFullScreenAd>& result, double startedAt);
     /// Makes `from` fire one of the format's callbacks; an event's text is taken as the error's message.
     template <class... Args>
-    void Relay(engine::Event<Args...>& from, MaxCallbacks::Event MaxCallbacks::* to, const Key& key, const std::string& placement = "");
+    void Relay(engine::Event<Args...>& from, MaxCallbacks::Event MaxCallbacks::* to, const Key& key,
+               const std::string& placement = "");
 
     std::map<AdFormat, MaxCallbacks> callbacks_;
     std::map<Key, std::shared_ptr<SimulatedAdView>> views_;

@@ -13,7 +13,8 @@ using Values = std::map<std::string, std::string>;
 
 Values ServedValues() {
     Values values = System<engine::Device>().settings.remoteConfig;
-    if (const auto shipped = engine::Assets().LoadResource<Values>("StandIns/RemoteValues")) values.merge(*shipped);
+    if (const auto shipped = engine::Assets().LoadResource<Values>("StandIns/RemoteValues"))
+        values.merge(*shipped);
     return values;
 }
 
@@ -22,7 +23,8 @@ Values ServedValues() {
 engine::Task<DependencyStatus> RemoteConfigStandIn::CheckAndFixDependencies() {
     NoteCall("firebase.CheckAndFixDependencies");
     co_await engine::NextFrame();
-    co_return System<Script>().hasFirebaseDependencies ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    co_return System<Script>().hasFirebaseDependencies ? DependencyStatus::Available
+                                                       : DependencyStatus::UnavailableOther;
 }
 
 engine::Task<> RemoteConfigStandIn::Fetch(engine::TimeSpan cacheExpiration) {

@@ -1,6 +1,5 @@
 #include "sdk/stand_ins/script.h"
 
-
 namespace sdk {
 
 namespace {

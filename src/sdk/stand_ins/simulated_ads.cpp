@@ -33,7 +33,8 @@ void CountImpression(const AdUnit& unit, IAd& ad) {
         {"adType", engine::ToLower(engine::EnumName(unit.format))},
         {"ad_unit_id", unit.id},
         {"network", {{"name", "Test"}, {"adapter", "Test"}, {"ad_unit_id", unit.id}}},
-    }.dump());
+    }
+                      .dump());
     ad.paid({micros, "USD"});
 }
 
@@ -140,7 +141,8 @@ void SimulatedFullScreenAd::Destroy() {
     EndLifetime();
 }
 
-engine::Task<> SimulatedFullScreenAd::Play(engine::Lifetime /*run*/, std::shared_ptr<SimulatedFullScreenAd> ad, bool wasSpent) {
+engine::Task<> SimulatedFullScreenAd::Play(engine::Lifetime /*run*/,
+                                           std::shared_ptr<SimulatedFullScreenAd> ad, bool wasSpent) {
     co_await engine::NextFrame();
     if (const auto obstacle = ad->FindObstacle(wasSpent)) {
         co_return ad->Report([&] { ad->failedToShow(*obstacle); });
@@ -156,8 +158,10 @@ engine::Task<> SimulatedFullScreenAd::Play(engine::Lifetime /*run*/, std::shared
 
     bool owesReward = ad->unit_.format == AdFormat::Rewarded;
     for (double watched = 0; onScreen.Get().IsAlive(); watched += engine::Time().UnscaledDelta()) {
-        if (owesReward) placeholder->ShowCountdown(std::max(kSecondsToReward - watched, 0.0), kSecondsToReward);
-        if (watched >= kSecondsToReward && std::exchange(owesReward, false)) ad->Report([&] { ad->rewarded(); });
+        if (owesReward)
+            placeholder->ShowCountdown(std::max(kSecondsToReward - watched, 0.0), kSecondsToReward);
+        if (watched >= kSecondsToReward && std::exchange(owesReward, false))
+            ad->Report([&] { ad->rewarded(); });
         co_await engine::NextFrame();
     }
     TakeDown(placeholder);

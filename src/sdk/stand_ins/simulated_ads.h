@@ -27,7 +27,9 @@ struct AdUnit {
 /// Answers a few frames later: with the error's message, or with none if there is an ad.
 void RequestFill(const AdUnit& unit, engine::Callback<const std::optional<std::string>&> onEnded);
 
-class SimulatedAdView final : public IAdView, public engine::Owner, public std::enable_shared_from_this<SimulatedAdView> {
+class SimulatedAdView final : public IAdView,
+                              public engine::Owner,
+                              public std::enable_shared_from_this<SimulatedAdView> {
 public:
     SimulatedAdView(AdUnit unit, AdSize size, const AdPosition& position)
         : unit_(std::move(unit)), size_(size), position_(position) {}
@@ -56,7 +58,9 @@ private:
     bool isCounted_ = false;
 };
 
-class SimulatedFullScreenAd final : public IFullScreenAd, public engine::Owner, public std::enable_shared_from_this<SimulatedFullScreenAd> {
+class SimulatedFullScreenAd final : public IFullScreenAd,
+                                    public engine::Owner,
+                                    public std::enable_shared_from_this<SimulatedFullScreenAd> {
 public:
     static constexpr double kSecondsToReward = 3;
 
@@ -70,7 +74,8 @@ public:
     void Destroy() override;
 
 private:
-    static engine::Task<> Play(engine::Lifetime run, std::shared_ptr<SimulatedFullScreenAd> ad, bool wasSpent);
+    static engine::Task<> Play(engine::Lifetime run, std::shared_ptr<SimulatedFullScreenAd> ad,
+                               bool wasSpent);
     std::optional<std::string> FindObstacle(bool wasSpent) const;
     /// An ad that has been destroyed plays on, but tells nobody.
     void Report(const std::function<void()>& report) const;

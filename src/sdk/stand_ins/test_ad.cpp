@@ -43,7 +43,8 @@ float ScreenDensity() {
 
 TestAd& TestAd::Open(AdFormat format, std::string_view network) {
     const Look& look = kLooks.at(static_cast<std::size_t>(format));
-    engine::SceneObject& object = Instantiate(*engine::Assets().Load<engine::ObjectTemplate>(look.templateKey));
+    engine::SceneObject& object =
+        Instantiate(*engine::Assets().Load<engine::ObjectTemplate>(look.templateKey));
     KeepAcrossScenes(object);
     object.AddComponent<engine::IgnoreInputLock>();
 
@@ -81,7 +82,8 @@ void TestAd::Place(AdSize size, const AdPosition& position) {
 }
 
 void TestAd::ShowCountdown(double secondsLeft, double seconds) {
-    txtReward_->text = secondsLeft > 0 ? fmt::format("Reward in {}", std::ceil(secondsLeft)) : "Reward earned!";
+    txtReward_->text =
+        secondsLeft > 0 ? fmt::format("Reward in {}", std::ceil(secondsLeft)) : "Reward earned!";
     rewardFill_->fillAmount = static_cast<float>(1 - secondsLeft / seconds);
 }
 

@@ -19,7 +19,24 @@ namespace kivo {
 namespace {
 
 void DeclareAdSignals(engine::ContainerBuilder& builder) {
-    SignalBusInstaller::DeclareSignal<BannerAdPresentedSignal, BannerAdDismissedSignal, BannerAdLoadedSignal, BannerAdLoadFailedSignal, BannerAdClickedSignal, CollapsibleBannerAdPresentedSignal, CollapsibleBannerAdDismissedSignal, CollapsibleBannerAdLoadedSignal, CollapsibleBannerAdLoadFailedSignal, CollapsibleBannerAdClickedSignal, MRecAdLoadedSignal, MRecAdLoadFailedSignal, MRecAdClickedSignal, MRecAdDisplayedSignal, MRecAdDismissedSignal, InterstitialAdLoadedSignal, InterstitialAdLoadFailedSignal, InterstitialAdClickedSignal, InterstitialAdDisplayedFailedSignal, InterstitialAdDisplayedSignal, InterstitialAdClosedSignal, InterstitialAdCalledSignal, InterstitialAdEligibleSignal, RewardedInterstitialAdCompletedSignal, RewardInterstitialAdSkippedSignal, RewardInterstitialAdCalledSignal, RewardInterstitialAdClosedSignal, RewardedAdLoadedSignal, RewardedAdLoadFailedSignal, RewardedAdClickedSignal, RewardedAdDisplayedSignal, RewardedAdCompletedSignal, RewardedSkippedSignal, RewardedAdEligibleSignal, RewardedAdCalledSignal, RewardedAdOfferSignal, RewardedAdClosedSignal, RewardedAdShowFailedSignal, AppOpenFullScreenContentOpenedSignal, AppOpenFullScreenContentFailedSignal, AppOpenFullScreenContentClosedSignal, AppOpenLoadedSignal, AppOpenLoadFailedSignal, AppOpenEligibleSignal, AppOpenCalledSignal, AppOpenClickedSignal, NativeOverlayClickedSignal, NativeOverlayFullScreenContentClosedSignal, NativeOverlayFullScreenContentOpenedSignal, AdRequestSignal, AppStateChangeSignal, AttDisplayedSignal, AttClosedSignal>(builder);
+    SignalBusInstaller::DeclareSignal<
+        BannerAdPresentedSignal, BannerAdDismissedSignal, BannerAdLoadedSignal, BannerAdLoadFailedSignal,
+        BannerAdClickedSignal, CollapsibleBannerAdPresentedSignal, CollapsibleBannerAdDismissedSignal,
+        CollapsibleBannerAdLoadedSignal, CollapsibleBannerAdLoadFailedSignal,
+        CollapsibleBannerAdClickedSignal, MRecAdLoadedSignal, MRecAdLoadFailedSignal, MRecAdClickedSignal,
+        MRecAdDisplayedSignal, MRecAdDismissedSignal, InterstitialAdLoadedSignal,
+        InterstitialAdLoadFailedSignal, InterstitialAdClickedSignal, InterstitialAdDisplayedFailedSignal,
+        InterstitialAdDisplayedSignal, InterstitialAdClosedSignal, InterstitialAdCalledSignal,
+        InterstitialAdEligibleSignal, RewardedInterstitialAdCompletedSignal,
+        RewardInterstitialAdSkippedSignal, RewardInterstitialAdCalledSignal, RewardInterstitialAdClosedSignal,
+        RewardedAdLoadedSignal, RewardedAdLoadFailedSignal, RewardedAdClickedSignal,
+        RewardedAdDisplayedSignal, RewardedAdCompletedSignal, RewardedSkippedSignal, RewardedAdEligibleSignal,
+        RewardedAdCalledSignal, RewardedAdOfferSignal, RewardedAdClosedSignal, RewardedAdShowFailedSignal,
+        AppOpenFullScreenContentOpenedSignal, AppOpenFullScreenContentFailedSignal,
+        AppOpenFullScreenContentClosedSignal, AppOpenLoadedSignal, AppOpenLoadFailedSignal,
+        AppOpenEligibleSignal, AppOpenCalledSignal, AppOpenClickedSignal, NativeOverlayClickedSignal,
+        NativeOverlayFullScreenContentClosedSignal, NativeOverlayFullScreenContentOpenedSignal,
+        AdRequestSignal, AppStateChangeSignal, AttDisplayedSignal, AttClosedSignal>(builder);
 }
 
 }  // namespace

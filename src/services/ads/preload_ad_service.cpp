@@ -26,11 +26,15 @@ const PreloadAdService::Format PreloadAdService::kRewarded{
     &IAdLoadService::LoadRewardAds, &IAdLoadService::TryGetRewardPlacementId};
 
 PreloadAdService::PreloadAdService(std::vector<std::shared_ptr<IAdLoadService>> adLoadServices,
-                     std::vector<std::shared_ptr<IAOAAdService>> aOaAdServices, const AdServicesConfig& adServicesConfig,
-                     SignalBus& signalBus, IAnalyticServices& analyticServices,
-                     engine::Handle<UnScaleInGameStopWatchManager> stopWatches)
-    : adLoadServices_(std::move(adLoadServices)), aOaAdServices_(std::move(aOaAdServices)),
-      adServicesConfig_(adServicesConfig), signalBus_(signalBus), analyticServices_(analyticServices),
+                                   std::vector<std::shared_ptr<IAOAAdService>> aOaAdServices,
+                                   const AdServicesConfig& adServicesConfig, SignalBus& signalBus,
+                                   IAnalyticServices& analyticServices,
+                                   engine::Handle<UnScaleInGameStopWatchManager> stopWatches)
+    : adLoadServices_(std::move(adLoadServices)),
+      aOaAdServices_(std::move(aOaAdServices)),
+      adServicesConfig_(adServicesConfig),
+      signalBus_(signalBus),
+      analyticServices_(analyticServices),
       stopWatches_(std::move(stopWatches)) {}
 
 void PreloadAdService::Initialize() {
@@ -80,7 +84,8 @@ void PreloadAdService::Load(const Format& format, IAdLoadService& service, const
     if (!isTimed) requests_.push_back({&format, &service, placement, stopWatches_->StartNew()});
 
     const std::string id = (service.*format.findId)(placement).value_or("");
-    signalBus_.Fire(AdRequestSignal{placement, AdInfo{.AdPlatform = service.AdPlatform(), .AdUnitId = id, .AdFormat = format.name}});
+    signalBus_.Fire(AdRequestSignal{
+        placement, AdInfo{.AdPlatform = service.AdPlatform(), .AdUnitId = id, .AdFormat = format.name}});
 }
 
 void PreloadAdService::Tick() {
@@ -95,10 +100,12 @@ void PreloadAdService::ReportReady(const Format& format) {
         return request.format == &format && (request.service->*format.isReady)(request.placement);
     };
     // Searched afresh each time, as a tracker may cause new requests.
-    for (auto found = std::ranges::find_if(requests_, isReady); found != requests_.end(); found = std::ranges::find_if(requests_, isReady)) {
+    for (auto found = std::ranges::find_if(requests_, isReady); found != requests_.end();
+         found = std::ranges::find_if(requests_, isReady)) {
         const auto [_, service, placement, stopWatch] = *found;
         requests_.erase(found);
-        analyticServices_.Track(Event{{{}, engine::ShortName(typeid(*service)), placement, stopWatches_->Stop(stopWatch)}});
+        analyticServices_.Track(
+            Event{{{}, engine::ShortName(typeid(*service)), placement, stopWatches_->Stop(stopWatch)}});
     }
 }
 

@@ -40,11 +40,15 @@ struct PreLoadAOA : PreLoadEvent {
 };
 
 /// Keeps interstitial and rewarded ads loaded on every network, and reports how long the loads take.
-class PreloadAdService final : public IInitializable, public ITickable, public engine::IDisposable, public engine::Owner {
+class PreloadAdService final : public IInitializable,
+                               public ITickable,
+                               public engine::IDisposable,
+                               public engine::Owner {
 public:
     PreloadAdService(std::vector<std::shared_ptr<IAdLoadService>> adLoadServices,
-                     std::vector<std::shared_ptr<IAOAAdService>> aOaAdServices, const AdServicesConfig& adServicesConfig,
-                     SignalBus& signalBus, IAnalyticServices& analyticServices,
+                     std::vector<std::shared_ptr<IAOAAdService>> aOaAdServices,
+                     const AdServicesConfig& adServicesConfig, SignalBus& signalBus,
+                     IAnalyticServices& analyticServices,
                      engine::Handle<UnScaleInGameStopWatchManager> stopWatches);
 
     void Initialize() override;

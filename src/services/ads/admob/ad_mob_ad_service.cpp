@@ -25,8 +25,12 @@ double Now() {
 
 }  // namespace
 
-AdMobAdService::AdMobAdService(sdk::IAdMobClient& client, const ThirdPartiesConfig& thirdPartiesConfig, SignalBus& signalBus, IAnalyticServices& analyticService)
-    : client_(client), config_(thirdPartiesConfig.AdSettings.AdMob), signalBus_(signalBus), analyticService_(analyticService) {}
+AdMobAdService::AdMobAdService(sdk::IAdMobClient& client, const ThirdPartiesConfig& thirdPartiesConfig,
+                               SignalBus& signalBus, IAnalyticServices& analyticService)
+    : client_(client),
+      config_(thirdPartiesConfig.AdSettings.AdMob),
+      signalBus_(signalBus),
+      analyticService_(analyticService) {}
 
 std::string AdMobAdService::GetNewGuid() {
     return engine::GameRandom().NextUuid().ToString();
@@ -39,12 +43,12 @@ void AdMobAdService::Relay(engine::Event<Args...>& event, Signal signal) {
 
 void AdMobAdService::ListenToPayments(sdk::IAd& source, const BaseAdsSignal& ad) {
     source.paid.Add({this, [this, ad](const sdk::AdValue& value) {
-        AdsRevenueEvent event = AdMobRevenue(*ad.AdInfo, value);
-        event.NetworkPlacement = ad.Placement;
-        event.Currency = value.currency;
-        signalBus_.Fire(AdRevenueSignal{event});
-        analyticService_.Track(event);
-    }});
+                         AdsRevenueEvent event = AdMobRevenue(*ad.AdInfo, value);
+                         event.NetworkPlacement = ad.Placement;
+                         event.Currency = value.currency;
+                         signalBus_.Fire(AdRevenueSignal{event});
+                         analyticService_.Track(event);
+                     }});
 }
 
 // Banner
@@ -57,7 +61,9 @@ void AdMobAdService::ShowBannerAd(BannerAdsPosition position, int width, int hei
     const BaseAdsSignal ad = Describe(kBanner, config_.DefaultBannerAdId, kBanner);
     bannerView_ = client_.CreateBannerView(ad.AdInfo->AdUnitId, {width, height}, ToAdMobAdPosition(position));
     Relay(bannerView_->loaded, BannerAdLoadedSignal{ad});
-    bannerView_->failedToLoad.Add({this, [this](const std::string& message) { signalBus_.Fire(BannerAdLoadFailedSignal{{kBanner}, message}); }});
+    bannerView_->failedToLoad.Add({this, [this](const std::string& message) {
+                                       signalBus_.Fire(BannerAdLoadFailedSignal{{kBanner}, message});
+                                   }});
     Relay(bannerView_->opened, BannerAdPresentedSignal{kBanner});
     Relay(bannerView_->closed, BannerAdDismissedSignal{kBanner});
     Relay(bannerView_->clicked, BannerAdClickedSignal{ad});
@@ -78,10 +84,12 @@ void AdMobAdService::DestroyBannerAd() {
 template <class LoadedSignal, class LoadFailedSignal>
 void AdMobAdService::Load(Slot& slot, sdk::AdFormat format, const BaseAdsSignal& ad) {
     if (slot.IsReady()) return;
-    const auto onEnded = [this, &slot, ad, startedAt = Now()](const sdk::LoadResult<sdk::IFullScreenAd>& result) {
+    const auto onEnded = [this, &slot, ad,
+                          startedAt = Now()](const sdk::LoadResult<sdk::IFullScreenAd>& result) {
         const int elapsed = static_cast<int>(std::lround((Now() - startedAt) * 1000));
         // Parentheses, as one of the failure signals takes its time as a float.
-        if (result.error) return signalBus_.Fire(LoadFailedSignal(BaseAdsSignal{ad.Placement}, *result.error, elapsed));
+        if (result.error)
+            return signalBus_.Fire(LoadFailedSignal(BaseAdsSignal{ad.Placement}, *result.error, elapsed));
         signalBus_.Fire(LoadedSignal{ad, elapsed});
         if (const auto previous = std::exchange(slot.held, result.ad)) previous->Destroy();
     };
@@ -101,11 +109,14 @@ void AdMobAdService::Show(Slot& slot, const BaseAdsSignal& ad) {
 }
 
 std::optional<std::string> AdMobAdService::TryGetInterstitialPlacementId(const std::string& place) const {
-    return AdPlacementHelper::TryGetPlacementId(place, config_.DefaultInterstitialAdId, config_.CustomInterstitialAdIds);
+    return AdPlacementHelper::TryGetPlacementId(place, config_.DefaultInterstitialAdId,
+                                                config_.CustomInterstitialAdIds);
 }
 
 void AdMobAdService::LoadInterstitialAd(const std::string& place) {
-    Load<InterstitialAdLoadedSignal, InterstitialAdLoadFailedSignal>(interstitial_, sdk::AdFormat::Interstitial, Describe(place, config_.DefaultInterstitialAdId, "INTER"));
+    Load<InterstitialAdLoadedSignal, InterstitialAdLoadFailedSignal>(
+        interstitial_, sdk::AdFormat::Interstitial,
+        Describe(place, config_.DefaultInterstitialAdId, "INTER"));
 }
 
 void AdMobAdService::ShowInterstitialAd(const std::string& place) {
@@ -120,14 +131,17 @@ void AdMobAdService::ShowInterstitialAd(const std::string& place) {
 }
 
 std::optional<std::string> AdMobAdService::TryGetRewardPlacementId(const std::string& place) const {
-    return AdPlacementHelper::TryGetPlacementId(place, config_.DefaultRewardedAdId, config_.CustomRewardedAdIds);
+    return AdPlacementHelper::TryGetPlacementId(place, config_.DefaultRewardedAdId,
+                                                config_.CustomRewardedAdIds);
 }
 
 void AdMobAdService::LoadRewardAds(const std::string& place) {
-    Load<RewardedAdLoadedSignal, RewardedAdLoadFailedSignal>(rewarded_, sdk::AdFormat::Rewarded, Describe(place, config_.DefaultRewardedAdId, "REWARDED"));
+    Load<RewardedAdLoadedSignal, RewardedAdLoadFailedSignal>(
+        rewarded_, sdk::AdFormat::Rewarded, Describe(place, config_.DefaultRewardedAdId, "REWARDED"));
 }
 
-void AdMobAdService::ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) {
+void AdMobAdService::ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                                    engine::Callback<> onFailed) {
     if (!rewarded_.IsReady()) return;
     const BaseAdsSignal ad = Describe(place, config_.DefaultRewardedAdId, "REWARDED");
     const auto isSettled = std::make_shared<bool>(false);
@@ -136,23 +150,23 @@ void AdMobAdService::ShowRewardedAd(const std::string& place, engine::Callback<>
     Relay(held.clicked, RewardedAdClickedSignal{ad});
     Relay(held.paid, RewardedAdEligibleSignal{place});
     held.rewarded.Add({this, [this, ad, isSettled, onCompleted] {
-        if (std::exchange(*isSettled, true)) return;
-        signalBus_.Fire(RewardedAdCompletedSignal{ad});
-        signalBus_.Fire(RewardedAdClosedSignal{ad});
-        onCompleted();
-    }});
+                           if (std::exchange(*isSettled, true)) return;
+                           signalBus_.Fire(RewardedAdCompletedSignal{ad});
+                           signalBus_.Fire(RewardedAdClosedSignal{ad});
+                           onCompleted();
+                       }});
     held.closed.Add({this, [this, ad, isSettled, onFailed] {
-        if (std::exchange(*isSettled, true)) return;
-        onFailed();
-        signalBus_.Fire(RewardedSkippedSignal{ad});
-        signalBus_.Fire(RewardedAdClosedSignal{ad});
-    }});
+                         if (std::exchange(*isSettled, true)) return;
+                         onFailed();
+                         signalBus_.Fire(RewardedSkippedSignal{ad});
+                         signalBus_.Fire(RewardedAdClosedSignal{ad});
+                     }});
     held.failedToShow.Add({this, [this, ad, isSettled, onFailed](const std::string& message) {
-        if (std::exchange(*isSettled, true)) return;
-        signalBus_.Fire(RewardedSkippedSignal{ad});
-        onFailed();
-        signalBus_.Fire(RewardedAdShowFailedSignal{ad, message});
-    }});
+                               if (std::exchange(*isSettled, true)) return;
+                               signalBus_.Fire(RewardedSkippedSignal{ad});
+                               onFailed();
+                               signalBus_.Fire(RewardedAdShowFailedSignal{ad, message});
+                           }});
     Show(rewarded_, ad);
     signalBus_.Fire(RewardedAdCalledSignal{ad});
 }
@@ -161,7 +175,9 @@ void AdMobAdService::ShowRewardedAd(const std::string& place, engine::Callback<>
 
 void AdMobAdService::ShowCollapsibleBannerAd(bool useNewGuid, BannerAdsPosition position) {
     if (config_.CollapsibleBannerAdId.DefaultValue().empty()) {
-        return engine::LogInfo("orvlog: ShowCollapsibleBannerAd - CollapsibleBannerAdId is null or empty. Please check the AdMob settings.");
+        return engine::LogInfo(
+            "orvlog: ShowCollapsibleBannerAd - CollapsibleBannerAdId is null or empty. Please check the "
+            "AdMob settings.");
     }
     if (useNewGuid) collapsibleBannerGuid_ = GetNewGuid();
     if (collapsibleBannerView_) {
@@ -175,22 +191,24 @@ void AdMobAdService::ShowCollapsibleBannerAd(bool useNewGuid, BannerAdsPosition 
 
 void AdMobAdService::CreateCollapsibleBanner(BannerAdsPosition position) {
     const BaseAdsSignal ad = Describe(kCollapsible, config_.CollapsibleBannerAdId, kCollapsible);
-    const sdk::AdSize size = config_.IsAdaptiveBannerEnabled ? client_.AnchoredAdaptiveBannerSize() : sdk::kBannerSize;
+    const sdk::AdSize size =
+        config_.IsAdaptiveBannerEnabled ? client_.AnchoredAdaptiveBannerSize() : sdk::kBannerSize;
     collapsibleBannerView_ = client_.CreateBannerView(ad.AdInfo->AdUnitId, size, ToAdMobAdPosition(position));
 
     sdk::IAdView& view = *collapsibleBannerView_;
     view.loaded.Add({this, [this, ad] {
-        signalBus_.Fire(CollapsibleBannerAdLoadedSignal{ad});
-        engine::LogInfo("orvlog: OnCollapsibleBannerLoaded");
-    }});
+                         signalBus_.Fire(CollapsibleBannerAdLoadedSignal{ad});
+                         engine::LogInfo("orvlog: OnCollapsibleBannerLoaded");
+                     }});
     view.failedToLoad.Add({this, [this](const std::string& message) {
-        engine::LogInfo(fmt::format("orvlog: OnCollapsibleBannerLoadFailed {} - {}", kCollapsible, message));
-        signalBus_.Fire(CollapsibleBannerAdLoadFailedSignal{{kCollapsible}, message});
-    }});
+                               engine::LogInfo(fmt::format("orvlog: OnCollapsibleBannerLoadFailed {} - {}",
+                                                           kCollapsible, message));
+                               signalBus_.Fire(CollapsibleBannerAdLoadFailedSignal{{kCollapsible}, message});
+                           }});
     view.opened.Add({this, [this] {
-        engine::LogInfo("orvlog: OnCollapsibleBannerPresented");
-        signalBus_.Fire(CollapsibleBannerAdPresentedSignal{kCollapsible});
-    }});
+                         engine::LogInfo("orvlog: OnCollapsibleBannerPresented");
+                         signalBus_.Fire(CollapsibleBannerAdPresentedSignal{kCollapsible});
+                     }});
     Relay(view.closed, CollapsibleBannerAdDismissedSignal{kCollapsible});
     Relay(view.clicked, CollapsibleBannerAdClickedSignal{ad});
     ListenToPayments(view, ad);

@@ -14,9 +14,14 @@ class SignalBus;
 
 /// Banner, interstitial, rewarded and collapsible banner ads through AdMob. It always loads a format's
 /// default ad unit: the placement only labels signals and revenue. Retrying is left to the preloader.
-class AdMobAdService final : public IAdServices, public IAdLoadService, public IInitializable, public ICollapsibleBannerAd, public engine::Owner {
+class AdMobAdService final : public IAdServices,
+                             public IAdLoadService,
+                             public IInitializable,
+                             public ICollapsibleBannerAd,
+                             public engine::Owner {
 public:
-    AdMobAdService(sdk::IAdMobClient& client, const ThirdPartiesConfig& thirdPartiesConfig, SignalBus& signalBus, IAnalyticServices& analyticService);
+    AdMobAdService(sdk::IAdMobClient& client, const ThirdPartiesConfig& thirdPartiesConfig,
+                   SignalBus& signalBus, IAnalyticServices& analyticService);
 
     /// AdMobWrapper starts the client.
     void Initialize() override {}
@@ -41,7 +46,8 @@ public:
     bool IsRewardedAdReady(const std::string&) const override { return rewarded_.IsReady(); }
     void LoadRewardAds(const std::string& place) override;
     /// An earned reward is reported, closed signal and all, at once, while the ad is still on the screen.
-    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) override;
+    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                        engine::Callback<> onFailed) override;
 
     void ShowCollapsibleBannerAd(bool useNewGuid, BannerAdsPosition position) override;
     void HideCollapsibleBannerAd() override;

@@ -22,7 +22,8 @@ constexpr double kHoursAnAppOpenAdLasts = 4;
 
 bool HasDuplicates(const PlacementIds& ids) {
     std::set<std::string> seen;
-    return !std::ranges::all_of(ids, [&](const auto& entry) { return seen.insert(entry.second.DefaultValue()).second; });
+    return !std::ranges::all_of(
+        ids, [&](const auto& entry) { return seen.insert(entry.second.DefaultValue()).second; });
 }
 
 bool Lists(const PlacementIds& ids, const CrossPlatformValue& id) {
@@ -31,36 +32,46 @@ bool Lists(const PlacementIds& ids, const CrossPlatformValue& id) {
 
 engine::Vec2 MRecCorner(AdScreenPosition position, AdScreenPosition offset) {
     using namespace AdScreenPositionExtension;
-    return glm::trunc(engine::Vec2(ToAdmobPosition(CanvasToEngineCoordinateSystem(position)) + FlipY(offset)));
+    return glm::trunc(
+        engine::Vec2(ToAdmobPosition(CanvasToEngineCoordinateSystem(position)) + FlipY(offset)));
 }
 
 }  // namespace
 
-AdMobWrapper::AdMobWrapper(sdk::IAdMobClient& client, ILogService& logService, SignalBus& signalBus, IAnalyticServices& analyticService,
-                 const ThirdPartiesConfig& thirdPartiesConfig, const AdServicesConfig& adServicesConfig,
-                 std::vector<std::shared_ptr<IAdServices>> adServices)
-    : client_(client), logService_(logService), signalBus_(signalBus), analyticService_(analyticService),
-      settings_(thirdPartiesConfig.AdSettings.AdMob), adServicesConfig_(adServicesConfig), adServices_(std::move(adServices)) {}
+AdMobWrapper::AdMobWrapper(sdk::IAdMobClient& client, ILogService& logService, SignalBus& signalBus,
+                           IAnalyticServices& analyticService, const ThirdPartiesConfig& thirdPartiesConfig,
+                           const AdServicesConfig& adServicesConfig,
+                           std::vector<std::shared_ptr<IAdServices>> adServices)
+    : client_(client),
+      logService_(logService),
+      signalBus_(signalBus),
+      analyticService_(analyticService),
+      settings_(thirdPartiesConfig.AdSettings.AdMob),
+      adServicesConfig_(adServicesConfig),
+      adServices_(std::move(adServices)) {}
 
 void AdMobWrapper::Initialize() {
     VerifySetting();
     client_.RaiseAdEventsOnMainThread(true);
     logService_.Log("AOA start init");
     client_.Initialize({this, [this] {
-        logService_.Log("AOA finished init");
-        LoadAppOpenAd();
-    }});
+                            logService_.Log("AOA finished init");
+                            LoadAppOpenAd();
+                        }});
 }
 
 void AdMobWrapper::VerifySetting() const {
     using Error = engine::InvalidOperationError;
     const CrossPlatformValue& defaultId = settings_.DefaultInterstitialAdId;
     const bool isDefaultEmpty = defaultId.DefaultValue().empty();
-    if (isDefaultEmpty && (Lists(settings_.CustomInterstitialAdIds, defaultId) || Lists(settings_.CustomRewardedAdIds, defaultId))) {
+    if (isDefaultEmpty && (Lists(settings_.CustomInterstitialAdIds, defaultId) ||
+                           Lists(settings_.CustomRewardedAdIds, defaultId))) {
         throw Error("The default interstitial id is duplicated with custom interstitial Id");
     }
-    if (HasDuplicates(settings_.CustomInterstitialAdIds)) throw Error("There is duplicated interstitial admob ads service");
-    if (HasDuplicates(settings_.CustomRewardedAdIds)) throw Error("There is duplicated Rewarded video admob ads service");
+    if (HasDuplicates(settings_.CustomInterstitialAdIds))
+        throw Error("There is duplicated interstitial admob ads service");
+    if (HasDuplicates(settings_.CustomRewardedAdIds))
+        throw Error("There is duplicated Rewarded video admob ads service");
 }
 
 std::string AdMobWrapper::GetInterstitialAdsIdByPlace(const std::string& place) const {
@@ -71,10 +82,10 @@ std::string AdMobWrapper::GetInterstitialAdsIdByPlace(const std::string& place) 
 
 void AdMobWrapper::ListenToPayments(sdk::IAd& ad, const AdInfo& info) {
     ad.paid.Add({this, [this, info](const sdk::AdValue& value) {
-        const AdsRevenueEvent event = AdMobRevenue(info, value);
-        analyticService_.Track(event);
-        signalBus_.Fire(AdRevenueSignal{event});
-    }});
+                     const AdsRevenueEvent event = AdMobRevenue(info, value);
+                     analyticService_.Track(event);
+                     signalBus_.Fire(AdRevenueSignal{event});
+                 }});
 }
 
 // App open
@@ -96,13 +107,15 @@ void AdMobWrapper::ShowAOAAds(const std::string& placement) {
 void AdMobWrapper::LoadAppOpenAd() {
     if (std::ranges::any_of(adServices_, &IAdServices::IsRemoveAds)) return;
     if (HoldsValidAppOpenAd()) return logService_.Log("AOA ads was already loaded");
-    client_.LoadAd(sdk::AdFormat::AppOpen, settings_.AOAAdId.DefaultValue(), {this, &AdMobWrapper::OnAppOpenLoadEnded});
+    client_.LoadAd(sdk::AdFormat::AppOpen, settings_.AOAAdId.DefaultValue(),
+                   {this, &AdMobWrapper::OnAppOpenLoadEnded});
 }
 
 void AdMobWrapper::OnAppOpenLoadEnded(const sdk::LoadResult<sdk::IFullScreenAd>& result) {
     const AdInfo info = AdMobInfo(settings_.AOAAdId.DefaultValue(), "AOA");
     if (result.error) {
-        logService_.Log(fmt::format("Failed to load the ad. (reason: {}), id: {}", *result.error, info.AdUnitId));
+        logService_.Log(
+            fmt::format("Failed to load the ad. (reason: {}), id: {}", *result.error, info.AdUnitId));
         signalBus_.Fire(AppOpenLoadFailedSignal{""});
         RetryAppOpenLoad();
         return;
@@ -122,31 +135,33 @@ engine::Task<> AdMobWrapper::RetryAppOpenLoad() {
 
 void AdMobWrapper::ListenToAppOpen(sdk::IFullScreenAd& ad, const AdInfo& info) {
     ad.closed.Add({this, [this, info] {
-        logService_.Log("orvLog: Closed app open ad");
-        signalBus_.Fire(AppOpenFullScreenContentClosedSignal{aoaAdPlacement_, info});
-        isShowingAOAAd_ = false;
-    }});
+                       logService_.Log("orvLog: Closed app open ad");
+                       signalBus_.Fire(AppOpenFullScreenContentClosedSignal{aoaAdPlacement_, info});
+                       isShowingAOAAd_ = false;
+                   }});
     ad.failedToShow.Add({this, [this](const std::string& message) {
-        logService_.Log("orvLog: Failed to present the ad (reason: " + message + ")");
-        signalBus_.Fire(AppOpenFullScreenContentFailedSignal{{aoaAdPlacement_}, message});
-    }});
+                             logService_.Log("orvLog: Failed to present the ad (reason: " + message + ")");
+                             signalBus_.Fire(
+                                 AppOpenFullScreenContentFailedSignal{{aoaAdPlacement_}, message});
+                         }});
     ad.opened.Add({this, [this, info] {
-        logService_.Log("orvLog: Displayed app open ad");
-        signalBus_.Fire(AppOpenFullScreenContentOpenedSignal{aoaAdPlacement_, info});
-        isShowingAOAAd_ = true;
-    }});
+                       logService_.Log("orvLog: Displayed app open ad");
+                       signalBus_.Fire(AppOpenFullScreenContentOpenedSignal{aoaAdPlacement_, info});
+                       isShowingAOAAd_ = true;
+                   }});
     ad.impression.Add({this, [this] { logService_.Log("Recorded ad impression"); }});
     ad.clicked.Add({this, [this, info] {
-        logService_.Log("orvLog: Clicked app open ad");
-        signalBus_.Fire(AppOpenClickedSignal{aoaAdPlacement_, info});
-    }});
+                        logService_.Log("orvLog: Clicked app open ad");
+                        signalBus_.Fire(AppOpenClickedSignal{aoaAdPlacement_, info});
+                    }});
     ListenToPayments(ad, info);
 }
 
 // MREC
 
 std::string AdMobWrapper::MRecId(const std::string& placement) const {
-    return AdPlacementHelper::FindIdForPlacement(settings_.MRECAdIds, AdPlacement::PlacementWithName(placement));
+    return AdPlacementHelper::FindIdForPlacement(settings_.MRECAdIds,
+                                                 AdPlacement::PlacementWithName(placement));
 }
 
 BannerViewHandler* AdMobWrapper::FindHandler(const std::string& placement) {
@@ -154,7 +169,8 @@ BannerViewHandler* AdMobWrapper::FindHandler(const std::string& placement) {
     return entry == idToMrecViewHandler_.end() ? nullptr : &entry->second;
 }
 
-bool AdMobWrapper::IsMRECReady(const std::string& placement, AdScreenPosition position, AdScreenPosition offset) {
+bool AdMobWrapper::IsMRECReady(const std::string& placement, AdScreenPosition position,
+                               AdScreenPosition offset) {
     engine::LogInfo("orvLog: AdmobWrapper IsMRECReady start");
     const std::string id = MRecId(placement);
     if (id.empty()) return false;
@@ -170,16 +186,17 @@ bool AdMobWrapper::IsMRECReady(const std::string& placement, AdScreenPosition po
 void AdMobWrapper::LoadMREC(const std::string& id, engine::Vec2 corner) {
     engine::LogInfo("orvLog: AdmobWrapper LoadMREC start");
     engine::LogInfo("orvLog: AdmobWrapper LoadMREC creat new banner");
-    const engine::Callback<sdk::IAdView&> listen(this, [this, id](sdk::IAdView& view) { ListenToMRec(view, AdMobInfo(id, "MREC")); });
+    const engine::Callback<sdk::IAdView&> listen(
+        this, [this, id](sdk::IAdView& view) { ListenToMRec(view, AdMobInfo(id, "MREC")); });
     idToMrecViewHandler_.try_emplace(id, client_, id, sdk::kMediumRectangleSize, corner, listen);
 }
 
 void AdMobWrapper::ListenToMRec(sdk::IAdView& view, const AdInfo& info) {
     view.loaded.Add({this, [this, info] { signalBus_.Fire(MRecAdLoadedSignal{"", info}); }});
     view.failedToLoad.Add({this, [this](const std::string& message) {
-        engine::LogError("orvLog: AdmobWrapper Failed to load ad: " + message);
-        signalBus_.Fire(MRecAdLoadFailedSignal{""});
-    }});
+                               engine::LogError("orvLog: AdmobWrapper Failed to load ad: " + message);
+                               signalBus_.Fire(MRecAdLoadFailedSignal{""});
+                           }});
     view.clicked.Add({this, [this, info] { signalBus_.Fire(MRecAdClickedSignal{"", info}); }});
     ListenToPayments(view, info);
 }

@@ -18,10 +18,14 @@ class ILogService;
 class SignalBus;
 
 /// App-open and MREC ads through AdMob. It also starts the client, for all the AdMob services.
-class AdMobWrapper final : public IAOAAdService, public IMRECAdService, public IInitializable, public engine::Owner {
+class AdMobWrapper final : public IAOAAdService,
+                           public IMRECAdService,
+                           public IInitializable,
+                           public engine::Owner {
 public:
-    AdMobWrapper(sdk::IAdMobClient& client, ILogService& logService, SignalBus& signalBus, IAnalyticServices& analyticService,
-                 const ThirdPartiesConfig& thirdPartiesConfig, const AdServicesConfig& adServicesConfig,
+    AdMobWrapper(sdk::IAdMobClient& client, ILogService& logService, SignalBus& signalBus,
+                 IAnalyticServices& analyticService, const ThirdPartiesConfig& thirdPartiesConfig,
+                 const AdServicesConfig& adServicesConfig,
                  std::vector<std::shared_ptr<IAdServices>> adServices);
 
     /// Throws, starting nothing, if two placements share an ad unit.
@@ -32,7 +36,8 @@ public:
     float LoadingTimeToShowAOA() const;
 
     /// Makes the placement's view, which counts as ready while it loads, and notes where it is to go.
-    bool IsMRECReady(const std::string& placement, AdScreenPosition position, AdScreenPosition offset) override;
+    bool IsMRECReady(const std::string& placement, AdScreenPosition position,
+                     AdScreenPosition offset) override;
     /// At the position that IsMRECReady was last given.
     void ShowMREC(const std::string& placement, AdScreenPosition position, AdScreenPosition offset) override;
     void HideMREC(const std::string& placement) override;

@@ -12,9 +12,13 @@ constexpr double kRetrySeconds = 1;
 
 }  // namespace
 
-BannerViewHandler::BannerViewHandler(sdk::IAdMobClient& client, std::string adId, sdk::AdSize adSize, engine::Vec2 position,
-                      engine::Callback<sdk::IAdView&> listen)
-    : client_(client), adId_(std::move(adId)), adSize_(adSize), position_(position), listen_(std::move(listen)) {
+BannerViewHandler::BannerViewHandler(sdk::IAdMobClient& client, std::string adId, sdk::AdSize adSize,
+                                     engine::Vec2 position, engine::Callback<sdk::IAdView&> listen)
+    : client_(client),
+      adId_(std::move(adId)),
+      adSize_(adSize),
+      position_(position),
+      listen_(std::move(listen)) {
     CreateBannerView();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/console.h"
 #include "framework/logging/log_service.h"
 #include "framework/signals/signal_bus.h"
-#include "framework/text/string_extension.h"
+#include "framework/text/bool_text.h"
 #include "services/ads/ad_placement_helper.h"
 #include "services/ads/ad_screen_position_extension.h"
 #include "services/ads/ad_signals.h"
@@ -36,7 +36,9 @@ void AppLovinAdsWrapper::Listen(sdk::MaxCallbacks::Event& callback, Handler hand
 
 template <class Signal>
 void AppLovinAdsWrapper::Relay(sdk::MaxCallbacks::Event& callback, const char* format) {
-    Listen(callback, [this, format](const Report& ad) { signalBus_.Fire(Signal{DetailsOf(ad).placement, InfoOf(ad, format)}); });
+    Listen(callback, [this, format](const Report& ad) {
+        signalBus_.Fire(Signal{DetailsOf(ad).placement, InfoOf(ad, format)});
+    });
 }
 
 engine::Task<> AppLovinAdsWrapper::StartClient(engine::Lifetime /*listening*/) {
@@ -57,10 +59,14 @@ engine::Task<> AppLovinAdsWrapper::StartClient(engine::Lifetime /*listening*/) {
 void AppLovinAdsWrapper::InitBanner() {
     sdk::MaxCallbacks& on = client_.Callbacks(AdFormat::Banner);
     Relay<BannerAdLoadedSignal>(on.loaded, "BANNER");
-    Listen(on.loadFailed, [this](const Report& ad) { signalBus_.Fire(BannerAdLoadFailedSignal{{kNoPlacement}, ad.errorMessage}); });
+    Listen(on.loadFailed, [this](const Report& ad) {
+        signalBus_.Fire(BannerAdLoadFailedSignal{{kNoPlacement}, ad.errorMessage});
+    });
     Relay<BannerAdClickedSignal>(on.clicked, "BANNER");
-    Listen(on.expanded, [this](const Report& ad) { signalBus_.Fire(BannerAdPresentedSignal{DetailsOf(ad).placement}); });
-    Listen(on.collapsed, [this](const Report& ad) { signalBus_.Fire(BannerAdDismissedSignal{DetailsOf(ad).placement}); });
+    Listen(on.expanded,
+           [this](const Report& ad) { signalBus_.Fire(BannerAdPresentedSignal{DetailsOf(ad).placement}); });
+    Listen(on.collapsed,
+           [this](const Report& ad) { signalBus_.Fire(BannerAdDismissedSignal{DetailsOf(ad).placement}); });
 }
 
 std::optional<std::string> AppLovinAdsWrapper::BannerId() const {
@@ -110,7 +116,9 @@ void AppLovinAdsWrapper::InitMREC() {
         client_.Load(AdFormat::Mrec, ad.adUnitId);
         signalBus_.Fire(MRecAdLoadFailedSignal{ad.adUnitId});
     });
-    Listen(on.clicked, [this](const Report& ad) { signalBus_.Fire(MRecAdClickedSignal{ad.adUnitId, InfoOf(ad, "MREC")}); });
+    Listen(on.clicked, [this](const Report& ad) {
+        signalBus_.Fire(MRecAdClickedSignal{ad.adUnitId, InfoOf(ad, "MREC")});
+    });
 }
 
 std::optional<std::string> AppLovinAdsWrapper::MRecId(const std::string& placement) const {
@@ -131,17 +139,20 @@ void AppLovinAdsWrapper::CreateAllMRecs() {
 
 bool AppLovinAdsWrapper::IsMRECReady(const std::string& placement, AdScreenPosition, AdScreenPosition) {
     const auto id = MRecId(placement);
-    engine::LogInfo(fmt::format("orvLog: ApplovinAdsWrapper isMRECReady: {}, placement: {}, adsId: {}", BoolText(id.has_value()), placement, id.value_or("")));
+    engine::LogInfo(fmt::format("orvLog: ApplovinAdsWrapper isMRECReady: {}, placement: {}, adsId: {}",
+                                BoolText(id.has_value()), placement, id.value_or("")));
     return id.has_value();
 }
 
-void AppLovinAdsWrapper::ShowMREC(const std::string& placement, AdScreenPosition position, AdScreenPosition offset) {
+void AppLovinAdsWrapper::ShowMREC(const std::string& placement, AdScreenPosition position,
+                                  AdScreenPosition offset) {
     using namespace AdScreenPositionExtension;
     CreateAllMRecs();
     const auto id = MRecId(placement);
     if (!id) return;
     signalBus_.Fire(MRecAdDisplayedSignal{*id, InfoOf({.adUnitId = *id}, "MREC")});
-    const AdScreenPosition corner = ToApplovinPosition(CanvasToEngineCoordinateSystem(position), client_.ScreenDensity());
+    const AdScreenPosition corner =
+        ToApplovinPosition(CanvasToEngineCoordinateSystem(position), client_.ScreenDensity());
     client_.UpdateMRecPosition(*id, corner + FlipY(offset));
     client_.Show(AdFormat::Mrec, *id);
 }
@@ -177,20 +188,24 @@ void AppLovinAdsWrapper::InitInterstitial() {
         LoadInterstitialAd(place);
     });
     Relay<InterstitialAdDisplayedSignal>(on.displayed, "INTER");
-    Listen(on.displayFailed, [this] { signalBus_.Fire(InterstitialAdDisplayedFailedSignal{currentShowingInterstitial_}); });
+    Listen(on.displayFailed,
+           [this] { signalBus_.Fire(InterstitialAdDisplayedFailedSignal{currentShowingInterstitial_}); });
     Listen(on.loaded, [this](const Report& ad) {
         const sdk::MaxAdInfo details = DetailsOf(ad);
-        signalBus_.Fire(InterstitialAdLoadedSignal{{details.placement, InfoOf(ad, "INTER")}, details.latencyMillis});
+        signalBus_.Fire(
+            InterstitialAdLoadedSignal{{details.placement, InfoOf(ad, "INTER")}, details.latencyMillis});
     });
     Listen(on.loadFailed, [this](const Report& ad) {
-        signalBus_.Fire(InterstitialAdLoadFailedSignal{{ad.adUnitId}, ad.errorMessage, ad.errorLatencyMillis});
+        signalBus_.Fire(
+            InterstitialAdLoadFailedSignal{{ad.adUnitId}, ad.errorMessage, ad.errorLatencyMillis});
     });
     Relay<InterstitialAdClickedSignal>(on.clicked, "INTER");
     LoadInterstitialAd("");
 }
 
 std::optional<std::string> AppLovinAdsWrapper::TryGetInterstitialPlacementId(const std::string& place) const {
-    return AdPlacementHelper::TryGetPlacementId(place, settings_.DefaultInterstitialAdId, settings_.CustomInterstitialAdIds);
+    return AdPlacementHelper::TryGetPlacementId(place, settings_.DefaultInterstitialAdId,
+                                                settings_.CustomInterstitialAdIds);
 }
 
 bool AppLovinAdsWrapper::IsInterstitialAdReady(const std::string& place) const {
@@ -217,10 +232,12 @@ void AppLovinAdsWrapper::InitRewarded() {
     Listen(on.receivedReward, [this] { isRewardEarned_ = true; });
     Listen(on.loaded, [this](const Report& ad) {
         const sdk::MaxAdInfo details = DetailsOf(ad);
-        signalBus_.Fire(RewardedAdLoadedSignal{{details.placement, InfoOf(ad, "REWARDED")}, details.latencyMillis});
+        signalBus_.Fire(
+            RewardedAdLoadedSignal{{details.placement, InfoOf(ad, "REWARDED")}, details.latencyMillis});
     });
     Listen(on.loadFailed, [this](const Report& ad) {
-        signalBus_.Fire(RewardedAdLoadFailedSignal{{kNoPlacement}, ad.errorMessage, static_cast<float>(ad.errorLatencyMillis)});
+        signalBus_.Fire(RewardedAdLoadFailedSignal{
+            {kNoPlacement}, ad.errorMessage, static_cast<float>(ad.errorLatencyMillis)});
     });
     Relay<RewardedAdClickedSignal>(on.clicked, "REWARDED");
     Relay<RewardedAdDisplayedSignal>(on.displayed, "REWARDED");
@@ -245,7 +262,8 @@ void AppLovinAdsWrapper::OnRewardedHidden(const Report& report) {
 }
 
 std::optional<std::string> AppLovinAdsWrapper::TryGetRewardPlacementId(const std::string& place) const {
-    return AdPlacementHelper::TryGetPlacementId(place, settings_.DefaultRewardedAdId, settings_.CustomRewardedAdIds);
+    return AdPlacementHelper::TryGetPlacementId(place, settings_.DefaultRewardedAdId,
+                                                settings_.CustomRewardedAdIds);
 }
 
 bool AppLovinAdsWrapper::IsRewardedAdReady(const std::string& place) const {
@@ -257,7 +275,8 @@ void AppLovinAdsWrapper::LoadRewardAds(const std::string& place) {
     if (const auto id = TryGetRewardPlacementId(place)) client_.Load(AdFormat::Rewarded, *id);
 }
 
-void AppLovinAdsWrapper::ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) {
+void AppLovinAdsWrapper::ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                                        engine::Callback<> onFailed) {
     rewardCallbacks_ = {std::move(onCompleted), std::move(onFailed)};
     const auto id = TryGetRewardPlacementId(place);
     if (!id) return;

@@ -19,11 +19,20 @@ class SignalBus;
 
 /// All five formats through AppLovin MAX. It reloads what it has just shown, and an MREC that failed to load;
 /// any other failed load is left to the preloader.
-class AppLovinAdsWrapper final : public IAdServices, public IMRECAdService, public IInitializable, public engine::IDisposable,
-                                 public IAdLoadService, public IAOAAdService, public engine::Owner {
+class AppLovinAdsWrapper final : public IAdServices,
+                                 public IMRECAdService,
+                                 public IInitializable,
+                                 public engine::IDisposable,
+                                 public IAdLoadService,
+                                 public IAOAAdService,
+                                 public engine::Owner {
 public:
-    AppLovinAdsWrapper(sdk::IMaxClient& client, ILogService& logService, SignalBus& signalBus, const ThirdPartiesConfig& thirdPartiesConfig)
-        : client_(client), logService_(logService), signalBus_(signalBus), settings_(thirdPartiesConfig.AdSettings.AppLovin) {}
+    AppLovinAdsWrapper(sdk::IMaxClient& client, ILogService& logService, SignalBus& signalBus,
+                       const ThirdPartiesConfig& thirdPartiesConfig)
+        : client_(client),
+          logService_(logService),
+          signalBus_(signalBus),
+          settings_(thirdPartiesConfig.AdSettings.AppLovin) {}
 
     void Initialize() override { StartClient(listening_.Get()); }
     void Dispose() override { listening_.End(); }
@@ -46,13 +55,15 @@ public:
     std::optional<std::string> TryGetRewardPlacementId(const std::string& place) const override;
     bool IsRewardedAdReady(const std::string& place) const override;
     void LoadRewardAds(const std::string& place) override;
-    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) override;
+    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                        engine::Callback<> onFailed) override;
 
     bool IsAOAReady() const override;
     void ShowAOAAds(const std::string& placement) override;
 
     /// Only says that the placement has an ad unit.
-    bool IsMRECReady(const std::string& placement, AdScreenPosition position, AdScreenPosition offset) override;
+    bool IsMRECReady(const std::string& placement, AdScreenPosition position,
+                     AdScreenPosition offset) override;
     void ShowMREC(const std::string& placement, AdScreenPosition position, AdScreenPosition offset) override;
     void HideMREC(const std::string& placement) override;
     void DestroyMREC(const std::string& placement) override;
@@ -97,7 +108,8 @@ private:
     std::string aoaAdPlacement_;
     bool isShowingAOAAd_ = false;
 
-    DESCRIBE(AppLovinAdsWrapper, (IAdServices, IMRECAdService, IInitializable, IDisposable, IAdLoadService, IAOAAdService))
+    DESCRIBE(AppLovinAdsWrapper,
+             (IAdServices, IMRECAdService, IInitializable, IDisposable, IAdLoadService, IAOAAdService))
 };
 
 }  // namespace kivo

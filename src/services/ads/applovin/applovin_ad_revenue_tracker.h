@@ -12,7 +12,8 @@ class SignalBus;
 /// Reports each paid AppLovin impression: as a signal, and then to analytics.
 class ApplovinAdRevenueTracker final : public IAdRevenueTracker, public IInitializable, public engine::Owner {
 public:
-    ApplovinAdRevenueTracker(sdk::IMaxClient& client, IAnalyticServices& analyticServices, SignalBus& signalBus)
+    ApplovinAdRevenueTracker(sdk::IMaxClient& client, IAnalyticServices& analyticServices,
+                             SignalBus& signalBus)
         : client_(client), analyticServices_(analyticServices), signalBus_(signalBus) {}
 
     void Initialize() override;

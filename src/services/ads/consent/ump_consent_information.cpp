@@ -1,6 +1,5 @@
 #include "services/ads/consent/ump_consent_information.h"
 
-
 namespace kivo {
 
 void UmpConsentInformation::RequestConsent() {
@@ -21,7 +20,8 @@ void UmpConsentInformation::OnConsentInfoUpdated(const std::optional<std::string
 void UmpConsentInformation::OnFormDismissed(const std::optional<std::string>& error) {
     isRequesting_ = false;
     if (error) return logService_.Error("orvlog: LoadAndShowConsentFormIfRequired Error " + *error);
-    logService_.Log("orvlog: LoadAndShowConsentFormIfRequired Success, Status: " + client_.ConsentStatusName());
+    logService_.Log("orvlog: LoadAndShowConsentFormIfRequired Success, Status: " +
+                    client_.ConsentStatusName());
 }
 
 }  // namespace kivo

@@ -9,7 +9,8 @@ namespace kivo {
 /// Consent through Google's User Messaging Platform. A request has no time-out and is not retried.
 class UmpConsentInformation final : public IConsentInformation, public engine::Owner {
 public:
-    UmpConsentInformation(sdk::IConsentClient& client, ILogService& logService) : client_(client), logService_(logService) {}
+    UmpConsentInformation(sdk::IConsentClient& client, ILogService& logService)
+        : client_(client), logService_(logService) {}
 
     bool CanRequestAds() const override { return client_.CanRequestAds(); }
     void RequestConsent() override;

@@ -37,14 +37,16 @@ void YandexAdsWrapper::Initialize() {
     Log("Initialize SDK");
 }
 
-void YandexAdsWrapper::Load(Slot& slot, sdk::AdFormat format, const CrossPlatformValue& id, void (YandexAdsWrapper::*onEnded)(const Loaded&)) {
+void YandexAdsWrapper::Load(Slot& slot, sdk::AdFormat format, const CrossPlatformValue& id,
+                            void (YandexAdsWrapper::*onEnded)(const Loaded&)) {
     if (slot.ad || std::exchange(slot.isLoading, true)) return;
-    client_.LoadAd(format, id.DefaultValue(), {this, [this, &slot, onEnded](const Loaded& result) {
-        slot.isLoading = false;
-        slot.ad = result.ad;
-        if (slot.ad) slot.ad->impression.Add({this, &YandexAdsWrapper::HandleImpression});
-        (this->*onEnded)(result);
-    }});
+    client_.LoadAd(format, id.DefaultValue(),
+                   {this, [this, &slot, onEnded](const Loaded& result) {
+                        slot.isLoading = false;
+                        slot.ad = result.ad;
+                        if (slot.ad) slot.ad->impression.Add({this, &YandexAdsWrapper::HandleImpression});
+                        (this->*onEnded)(result);
+                    }});
 }
 
 // Banner
@@ -71,28 +73,29 @@ void YandexAdsWrapper::LoadBanner() {
 
     const BaseAdsSignal ad{"", InfoOf(settings_.BannerAdId, "BANNER", "BANNER")};
     banner_->loaded.Add({this, [this, ad] {
-        Log("HandleBannerAdLoaded");
-        signalBus_.Fire(BannerAdLoadedSignal{ad});
-        // A listener may have destroyed it.
-        isBannerAdLoaded_ = banner_ != nullptr;
-    }});
+                             Log("HandleBannerAdLoaded");
+                             signalBus_.Fire(BannerAdLoadedSignal{ad});
+                             // A listener may have destroyed it.
+                             isBannerAdLoaded_ = banner_ != nullptr;
+                         }});
     banner_->failedToLoad.Add({this, [this](const std::string& message) {
-        Log("HandleBannerAdFailedToLoad " + message);
-        signalBus_.Fire(BannerAdLoadFailedSignal{{""}, message});
-    }});
+                                   Log("HandleBannerAdFailedToLoad " + message);
+                                   signalBus_.Fire(BannerAdLoadFailedSignal{{""}, message});
+                               }});
     banner_->clicked.Add({this, [this, ad] {
-        Log("HandleBannerAdClicked");
-        signalBus_.Fire(BannerAdClickedSignal{ad});
-    }});
+                              Log("HandleBannerAdClicked");
+                              signalBus_.Fire(BannerAdClickedSignal{ad});
+                          }});
     banner_->impression.Add({this, &YandexAdsWrapper::HandleImpression});
     banner_->LoadAd({});
 }
 
-// Interstitial. Here and for rewarded ads the spent ad goes before anyone hears of its end: a listener may ask
-// for the next one, and must not find this one ready.
+// Interstitial. Here and for rewarded ads the spent ad goes before anyone hears of its end: a listener may
+// ask for the next one, and must not find this one ready.
 
 void YandexAdsWrapper::LoadInterstitialAd(const std::string&) {
-    Load(interstitial_, sdk::AdFormat::Interstitial, settings_.InterstitialAdId, &YandexAdsWrapper::OnInterstitialLoadEnded);
+    Load(interstitial_, sdk::AdFormat::Interstitial, settings_.InterstitialAdId,
+         &YandexAdsWrapper::OnInterstitialLoadEnded);
 }
 
 void YandexAdsWrapper::OnInterstitialLoadEnded(const Loaded& result) {
@@ -108,23 +111,23 @@ void YandexAdsWrapper::OnInterstitialLoadEnded(const Loaded& result) {
         LoadInterstitialAd("");
     };
     ad.clicked.Add({this, [this, info] {
-        Log("HandleInterstitialAdClicked");
-        signalBus_.Fire(InterstitialAdClickedSignal{interstitial_.placement, info});
-    }});
+                        Log("HandleInterstitialAdClicked");
+                        signalBus_.Fire(InterstitialAdClickedSignal{interstitial_.placement, info});
+                    }});
     ad.opened.Add({this, [this, info] {
-        Log("HandleInterstitialShown");
-        signalBus_.Fire(InterstitialAdDisplayedSignal{interstitial_.placement, info});
-    }});
+                       Log("HandleInterstitialShown");
+                       signalBus_.Fire(InterstitialAdDisplayedSignal{interstitial_.placement, info});
+                   }});
     ad.failedToShow.Add({this, [this, replace] {
-        Log("HandleInterstitialFailedToShow");
-        replace();
-        signalBus_.Fire(InterstitialAdDisplayedFailedSignal{interstitial_.placement});
-    }});
+                             Log("HandleInterstitialFailedToShow");
+                             replace();
+                             signalBus_.Fire(InterstitialAdDisplayedFailedSignal{interstitial_.placement});
+                         }});
     ad.closed.Add({this, [this, info, replace] {
-        Log("HandleInterstitialDismissed");
-        replace();
-        signalBus_.Fire(InterstitialAdClosedSignal{interstitial_.placement, info});
-    }});
+                       Log("HandleInterstitialDismissed");
+                       replace();
+                       signalBus_.Fire(InterstitialAdClosedSignal{interstitial_.placement, info});
+                   }});
     signalBus_.Fire(InterstitialAdLoadedSignal{{"", info}});
 }
 
@@ -134,7 +137,8 @@ void YandexAdsWrapper::LoadRewardAds(const std::string&) {
     Load(rewarded_, sdk::AdFormat::Rewarded, settings_.RewardedAdId, &YandexAdsWrapper::OnRewardedLoadEnded);
 }
 
-void YandexAdsWrapper::ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) {
+void YandexAdsWrapper::ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                                      engine::Callback<> onFailed) {
     isRewardedAdReward_ = false;
     rewardCallbacks_ = {std::move(onCompleted), std::move(onFailed)};
     rewarded_.Show(place);
@@ -152,29 +156,30 @@ void YandexAdsWrapper::OnRewardedLoadEnded(const Loaded& result) {
         LoadRewardAds("");
     };
     ad.clicked.Add({this, [this, info] {
-        Log("HandleRewardedAdClicked");
-        signalBus_.Fire(RewardedAdClickedSignal{rewarded_.placement, info});
-    }});
+                        Log("HandleRewardedAdClicked");
+                        signalBus_.Fire(RewardedAdClickedSignal{rewarded_.placement, info});
+                    }});
     ad.opened.Add({this, [this, info] {
-        Log("HandleRewardedAdShown");
-        signalBus_.Fire(RewardedAdDisplayedSignal{rewarded_.placement, info});
-    }});
+                       Log("HandleRewardedAdShown");
+                       signalBus_.Fire(RewardedAdDisplayedSignal{rewarded_.placement, info});
+                   }});
     ad.failedToShow.Add({this, [this, info, replace](const std::string& message) {
-        Log("HandleRewardedAdFailedToShow: " + message);
-        replace();
-        rewardCallbacks_.Settle(false);
-        signalBus_.Fire(RewardedAdShowFailedSignal{{rewarded_.placement, info}, message});
-    }});
+                             Log("HandleRewardedAdFailedToShow: " + message);
+                             replace();
+                             rewardCallbacks_.Settle(false);
+                             signalBus_.Fire(
+                                 RewardedAdShowFailedSignal{{rewarded_.placement, info}, message});
+                         }});
     ad.closed.Add({this, [this, info, replace] {
-        Log("HandleRewardedAdDismissed");
-        replace();
-        rewardCallbacks_.Settle(isRewardedAdReward_);
-        signalBus_.Fire(RewardedAdClosedSignal{rewarded_.placement, info});
-    }});
+                       Log("HandleRewardedAdDismissed");
+                       replace();
+                       rewardCallbacks_.Settle(isRewardedAdReward_);
+                       signalBus_.Fire(RewardedAdClosedSignal{rewarded_.placement, info});
+                   }});
     ad.rewarded.Add({this, [this] {
-        Log("HandleRewardedAdReward");
-        isRewardedAdReward_ = true;
-    }});
+                         Log("HandleRewardedAdReward");
+                         isRewardedAdReward_ = true;
+                     }});
 }
 
 // App open
@@ -197,24 +202,25 @@ void YandexAdsWrapper::OnAoaLoadEnded(const Loaded& result) {
         isShowingAoaAd_ = false;
     };
     ad.clicked.Add({this, [this, info] {
-        Log("HandleAoaAdClicked");
-        signalBus_.Fire(AppOpenClickedSignal{appOpen_.placement, info});
-    }});
+                        Log("HandleAoaAdClicked");
+                        signalBus_.Fire(AppOpenClickedSignal{appOpen_.placement, info});
+                    }});
     ad.opened.Add({this, [this, info] {
-        Log("HandleAoaAdShown");
-        signalBus_.Fire(AppOpenFullScreenContentOpenedSignal{appOpen_.placement, info});
-        isShowingAoaAd_ = true;
-    }});
+                       Log("HandleAoaAdShown");
+                       signalBus_.Fire(AppOpenFullScreenContentOpenedSignal{appOpen_.placement, info});
+                       isShowingAoaAd_ = true;
+                   }});
     ad.failedToShow.Add({this, [this, replace](const std::string& message) {
-        Log("HandleAdFailedToShow event received with message: " + message);
-        signalBus_.Fire(AppOpenFullScreenContentFailedSignal{{appOpen_.placement}, message});
-        replace();
-    }});
+                             Log("HandleAdFailedToShow event received with message: " + message);
+                             signalBus_.Fire(
+                                 AppOpenFullScreenContentFailedSignal{{appOpen_.placement}, message});
+                             replace();
+                         }});
     ad.closed.Add({this, [this, info, replace] {
-        Log("HandleAoaAdDismissed");
-        signalBus_.Fire(AppOpenFullScreenContentClosedSignal{appOpen_.placement, info});
-        replace();
-    }});
+                       Log("HandleAoaAdDismissed");
+                       signalBus_.Fire(AppOpenFullScreenContentClosedSignal{appOpen_.placement, info});
+                       replace();
+                   }});
     signalBus_.Fire(AppOpenLoadedSignal{"", info});
 }
 

@@ -15,12 +15,19 @@ class SignalBus;
 
 /// Banner, interstitial, rewarded and app-open ads through Yandex: one ad unit for each format, whatever the
 /// placement. A rewarded ad's end fires only the closed signal.
-class YandexAdsWrapper final : public IAdServices, public IInitializable, public IAdLoadService, public IAOAAdService, public engine::Owner {
+class YandexAdsWrapper final : public IAdServices,
+                               public IInitializable,
+                               public IAdLoadService,
+                               public IAOAAdService,
+                               public engine::Owner {
 public:
     YandexAdsWrapper(sdk::IYandexClient& client, IAnalyticServices& analyticServices, SignalBus& signalBus,
                      const ThirdPartiesConfig& thirdPartiesConfig, ILogService& logService)
-        : client_(client), analyticServices_(analyticServices), signalBus_(signalBus),
-          settings_(thirdPartiesConfig.AdSettings.Yandex), logService_(logService) {}
+        : client_(client),
+          analyticServices_(analyticServices),
+          signalBus_(signalBus),
+          settings_(thirdPartiesConfig.AdSettings.Yandex),
+          logService_(logService) {}
 
     void Initialize() override;
 
@@ -43,7 +50,8 @@ public:
     std::optional<std::string> TryGetRewardPlacementId(const std::string&) const override { return {}; }
     bool IsRewardedAdReady(const std::string& place) const override { return !place.empty() && rewarded_.ad; }
     void LoadRewardAds(const std::string& place) override;
-    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) override;
+    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                        engine::Callback<> onFailed) override;
 
     bool IsAOAReady() const override { return appOpen_.ad && !isShowingAoaAd_; }
     void ShowAOAAds(const std::string& placement) override { appOpen_.Show(placement); }
@@ -63,7 +71,8 @@ private:
     };
 
     /// Does nothing while the slot holds an ad or is loading one.
-    void Load(Slot& slot, sdk::AdFormat format, const CrossPlatformValue& id, void (YandexAdsWrapper::*onEnded)(const Loaded&));
+    void Load(Slot& slot, sdk::AdFormat format, const CrossPlatformValue& id,
+              void (YandexAdsWrapper::*onEnded)(const Loaded&));
     void LoadBanner();
     void LoadAoaAd();
     void OnInterstitialLoadEnded(const Loaded& result);

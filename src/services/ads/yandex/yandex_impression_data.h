@@ -27,7 +27,8 @@ struct YandexImpressionData {
     std::string ad_unit_id;
     std::optional<YandexNetworkImpressionData> network;
 
-    DESCRIBE(YandexImpressionData, (), currency, revenueUSD, precision, revenue, requestId, blockId, adType, ad_unit_id, network)
+    DESCRIBE(YandexImpressionData, (), currency, revenueUSD, precision, revenue, requestId, blockId, adType,
+             ad_unit_id, network)
 };
 
 }  // namespace kivo

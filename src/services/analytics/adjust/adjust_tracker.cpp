@@ -35,8 +35,9 @@ const char* AdjustSourceOf(std::string_view sourceId) {
 
 }  // namespace
 
-AdjustTracker::AdjustTracker(sdk::IAdjustClient& client, ILogService& logger, SignalBus& signalBus, const AnalyticConfig& analyticConfig,
-                  const AnalyticsEventCustomizationConfig& routing)
+AdjustTracker::AdjustTracker(sdk::IAdjustClient& client, ILogService& logger, SignalBus& signalBus,
+                             const AnalyticConfig& analyticConfig,
+                             const AnalyticsEventCustomizationConfig& routing)
     : BaseTracker(signalBus, routing), client_(client), logger_(logger), analyticConfig_(analyticConfig) {
     for (const auto& [name, token] : routing.CustomEventKeys) eventTokens_.insert(token);
     if (eventTokens_.empty()) logger_.Error("CustomEventKeys is empty, please Init in your ProjectInstaller");
@@ -72,8 +73,10 @@ void AdjustTracker::TrackAdsRevenue(const AnyEvent& trackedEvent, const std::opt
     const auto* ad = trackedEvent.As<AdsRevenueEvent>();
     if (!ad) return logger_.Error("trackedEvent in AdsRevenue is not of correct type");
     const std::string placement = ad->Placement.value_or("");
-    client_.TrackAdRevenue({AdjustSourceOf(ad->AdsRevenueSourceId), ad->Revenue, ad->Currency, ad->AdNetwork, ad->AdUnit, placement});
-    logger_.Log(fmt::format("Adjust: OnEvent Ad Revenue : {} - {} - {} - {} - {} - {}", ad->AdUnit, ad->AdFormat, ad->AdNetwork, placement, ad->Currency, ad->Revenue));
+    client_.TrackAdRevenue({AdjustSourceOf(ad->AdsRevenueSourceId), ad->Revenue, ad->Currency, ad->AdNetwork,
+                            ad->AdUnit, placement});
+    logger_.Log(fmt::format("Adjust: OnEvent Ad Revenue : {} - {} - {} - {} - {} - {}", ad->AdUnit,
+                            ad->AdFormat, ad->AdNetwork, placement, ad->Currency, ad->Revenue));
 }
 
 void AdjustTracker::OnAttributionChanged(const std::optional<sdk::AdjustAttribution>& attribution) {
@@ -91,7 +94,8 @@ void AdjustTracker::OnAttributionChanged(const std::optional<sdk::AdjustAttribut
     take("Click Label", "ClickLabel", attribution->clickLabel);
     take("Tracker Token", "TrackerToken", attribution->trackerToken);
     take("Tracker Name", "TrackerName", attribution->trackerName);
-    signalBus_.Fire(EventTrackedSignal{CustomEvent{.EventName = "AttributionChanged", .EventProperties = table}, table});
+    signalBus_.Fire(
+        EventTrackedSignal{CustomEvent{.EventName = "AttributionChanged", .EventProperties = table}, table});
 }
 
 }  // namespace kivo

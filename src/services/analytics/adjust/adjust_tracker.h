@@ -14,8 +14,8 @@ struct AnalyticConfig;
 /// about the install goes to every tracker, as user properties and an "AttributionChanged" event.
 class AdjustTracker final : public BaseTracker {
 public:
-    AdjustTracker(sdk::IAdjustClient& client, ILogService& logger, SignalBus& signalBus, const AnalyticConfig& analyticConfig,
-                  const AnalyticsEventCustomizationConfig& routing);
+    AdjustTracker(sdk::IAdjustClient& client, ILogService& logger, SignalBus& signalBus,
+                  const AnalyticConfig& analyticConfig, const AnalyticsEventCustomizationConfig& routing);
 
 private:
     void TrackerSetup() override;

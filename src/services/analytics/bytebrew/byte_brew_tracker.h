@@ -8,7 +8,8 @@ namespace kivo {
 /// Sends events, as text, and ad revenue to ByteBrew, whose client it starts.
 class ByteBrewTracker final : public BaseTracker {
 public:
-    ByteBrewTracker(sdk::IByteBrewClient& client, SignalBus& signalBus, const AnalyticsEventCustomizationConfig& routing)
+    ByteBrewTracker(sdk::IByteBrewClient& client, SignalBus& signalBus,
+                    const AnalyticsEventCustomizationConfig& routing)
         : BaseTracker(signalBus, routing), client_(client) {}
 
 private:
@@ -17,7 +18,9 @@ private:
     void OnChangedProps(const AnalyticValues& changedProps) override;
     /// Drops an event that has no data at all.
     void OnEvent(const std::string& name, const std::optional<AnalyticValues>& data) override;
-    void SetUserId(const std::string& userId) override { client_.SetCustomUserDataAttribute("user_id", userId); }
+    void SetUserId(const std::string& userId) override {
+        client_.SetCustomUserDataAttribute("user_id", userId);
+    }
     void OnAdRevenueSignal(const AdRevenueSignal& signal);
 
     sdk::IByteBrewClient& client_;

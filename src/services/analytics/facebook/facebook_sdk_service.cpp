@@ -1,6 +1,5 @@
 #include "services/analytics/facebook/facebook_sdk_service.h"
 
-
 namespace kivo {
 
 void FacebookSDKService::Initialize() {

@@ -9,7 +9,8 @@ namespace kivo {
 /// Starts the Facebook client and tells it that the game was opened. It sends no events.
 class FacebookSDKService final : public IInitializable, public engine::Owner {
 public:
-    FacebookSDKService(sdk::IFacebookClient& client, ILogService& logService) : client_(client), logService_(logService) {}
+    FacebookSDKService(sdk::IFacebookClient& client, ILogService& logService)
+        : client_(client), logService_(logService) {}
 
     void Initialize() override;
 

@@ -18,7 +18,8 @@ std::string_view IsParameterValueValid(const AnalyticValue& value);
 /// Sends events to Firebase Analytics. One name or value against its rules drops the whole event.
 class FirebaseAnalyticTracker final : public BaseTracker {
 public:
-    FirebaseAnalyticTracker(sdk::IFirebaseAnalyticsClient& client, SignalBus& signalBus, const AnalyticsEventCustomizationConfig& routing)
+    FirebaseAnalyticTracker(sdk::IFirebaseAnalyticsClient& client, SignalBus& signalBus,
+                            const AnalyticsEventCustomizationConfig& routing)
         : BaseTracker(signalBus, routing), client_(client) {}
 
 private:

@@ -1,9 +1,10 @@
 #include "services/remote_config/bytebrew/byte_brew_remote_config.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/text.h"
 #include "framework/logging/log_service.h"
 #include "framework/signals/signal_bus.h"
-#include "framework/text/string_extension.h"
+#include "framework/text/bool_text.h"
 #include "services/remote_config/remote_config_helpers.h"
 
 namespace kivo {
@@ -30,7 +31,8 @@ void ByteBrewRemoteConfig::OnUpdated() {
     signalBus_.Fire(RemoteConfigFetchedSucceededSignal{this});
 }
 
-std::string ByteBrewRemoteConfig::GetRemoteConfigStringValue(const std::string& key, const std::string& defaultValue) const {
+std::string ByteBrewRemoteConfig::GetRemoteConfigStringValue(const std::string& key,
+                                                             const std::string& defaultValue) const {
     return client_.GetRemoteConfigForKey(key, defaultValue);
 }
 

@@ -19,7 +19,8 @@ public:
     void Initialize() override { ListenOnceStarted(); }
 
     bool IsConfigFetchedSucceed() const override { return isConfigFetchedSucceed_; }
-    std::string GetRemoteConfigStringValue(const std::string& key, const std::string& defaultValue) const override;
+    std::string GetRemoteConfigStringValue(const std::string& key,
+                                           const std::string& defaultValue) const override;
     bool GetRemoteConfigBoolValue(const std::string& key, bool defaultValue) const override;
     int GetRemoteConfigIntValue(const std::string& key, int defaultValue) const override;
     float GetRemoteConfigFloatValue(const std::string& key, float defaultValue) const override;

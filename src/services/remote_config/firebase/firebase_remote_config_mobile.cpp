@@ -1,6 +1,7 @@
 #include "services/remote_config/firebase/firebase_remote_config_mobile.h"
 
 #include "engine/core/enum_name.h"
+#include "engine/core/errors.h"
 #include "engine/core/text.h"
 #include "framework/logging/log_service.h"
 #include "framework/signals/signal_bus.h"
@@ -13,7 +14,8 @@ engine::Task<> FirebaseRemoteConfigMobile::InitFirebase() {
     const sdk::DependencyStatus status = co_await client_.CheckAndFixDependencies();
     Log(fmt::format("CheckAndFixDependenciesAsync {}", engine::EnumName(status)));
     if (status != sdk::DependencyStatus::Available) {
-        co_return logger_.Error(fmt::format("Could not resolve all Firebase dependencies: {}", engine::EnumName(status)));
+        co_return logger_.Error(
+            fmt::format("Could not resolve all Firebase dependencies: {}", engine::EnumName(status)));
     }
     co_await FetchDataAsync();
 }
@@ -52,7 +54,8 @@ void FirebaseRemoteConfigMobile::FetchComplete(const engine::Task<>& fetchTask) 
 void FirebaseRemoteConfigMobile::ReportFailure(const sdk::FetchInfo& info) {
     switch (info.lastFetchFailureReason) {
         case sdk::FetchFailureReason::Invalid: return;
-        case sdk::FetchFailureReason::Throttled: return Log("Fetch throttled until " + info.throttledEndTime.ToString());
+        case sdk::FetchFailureReason::Throttled:
+            return Log("Fetch throttled until " + info.throttledEndTime.ToString());
         case sdk::FetchFailureReason::Error: return Log("Fetch failed for unknown reason");
     }
     throw engine::OutOfRangeError("Unknown fetch failure reason");
@@ -69,7 +72,8 @@ std::optional<std::string> FirebaseRemoteConfigMobile::Find(const std::string& k
     return isConfigFetchedSucceed_ ? client_.GetValue(key) : std::nullopt;
 }
 
-std::string FirebaseRemoteConfigMobile::GetRemoteConfigStringValue(const std::string& key, const std::string& defaultValue) const {
+std::string FirebaseRemoteConfigMobile::GetRemoteConfigStringValue(const std::string& key,
+                                                                   const std::string& defaultValue) const {
     return Find(key).value_or(defaultValue);
 }
 
@@ -82,7 +86,8 @@ int FirebaseRemoteConfigMobile::GetRemoteConfigIntValue(const std::string& key, 
     return engine::ParseNumber<int>(Find(key).value_or("")).value_or(defaultValue);
 }
 
-float FirebaseRemoteConfigMobile::GetRemoteConfigFloatValue(const std::string& key, float defaultValue) const {
+float FirebaseRemoteConfigMobile::GetRemoteConfigFloatValue(const std::string& key,
+                                                            float defaultValue) const {
     return engine::ParseNumber<float>(Find(key).value_or("")).value_or(defaultValue);
 }
 

@@ -14,15 +14,20 @@ struct RemoteConfigSetting;
 /// A number that does not parse reads as its default, and a flag that does not as false.
 class FirebaseRemoteConfigMobile final : public IRemoteConfig, public IInitializable {
 public:
-    FirebaseRemoteConfigMobile(sdk::IFirebaseRemoteConfigClient& client, ILogService& logger, SignalBus& signalBus, const RemoteConfigSetting& remoteConfigSetting)
-        : client_(client), logger_(logger), signalBus_(signalBus), remoteConfigSetting_(remoteConfigSetting) {}
+    FirebaseRemoteConfigMobile(sdk::IFirebaseRemoteConfigClient& client, ILogService& logger,
+                               SignalBus& signalBus, const RemoteConfigSetting& remoteConfigSetting)
+        : client_(client),
+          logger_(logger),
+          signalBus_(signalBus),
+          remoteConfigSetting_(remoteConfigSetting) {}
 
     void Initialize() override { InitFirebase(); }
     engine::Task<> FetchDataAsync();
 
     bool HasKey(const std::string& key) const { return Find(key).has_value(); }
     bool IsConfigFetchedSucceed() const override { return isConfigFetchedSucceed_; }
-    std::string GetRemoteConfigStringValue(const std::string& key, const std::string& defaultValue) const override;
+    std::string GetRemoteConfigStringValue(const std::string& key,
+                                           const std::string& defaultValue) const override;
     bool GetRemoteConfigBoolValue(const std::string& key, bool defaultValue) const override;
     int GetRemoteConfigIntValue(const std::string& key, int defaultValue) const override;
     float GetRemoteConfigFloatValue(const std::string& key, float defaultValue) const override;

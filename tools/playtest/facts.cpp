@@ -9,6 +9,17 @@
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "framework/injection/scene_scope.h"
+#include "engine/container/container.h"
+#include "framework/screens/screen_manager.h"
+#include "framework/screens/screen_presenter_core.h"
+#include "game/app/game_records.h"
+#include "game/car_park/progress/car_park_level_data.h"
+#include "game/classic/car/car_controller.h"
+#include "game/classic/car/car_inventory_controller.h"
+#include "game/classic/states/car_state_manager.h"
+#include "template/inventory/inventory_data_controller.h"
+#include "template/progress/level_data_controller.h"
 #include "playtest/playtest.h"
 #include "playtest/sight.h"
 
@@ -25,22 +36,72 @@ struct Fact {
     Json (*read)(const Playtest& playtest);
 };
 
-Json Absent(const Playtest&) {
-    return nullptr;
+/// Null in a scene that has no such service.
+template <class Service>
+Service* Find() {
+    auto* scope = engine::GetWorld().FindComponent<kivo::SceneScope>();
+    return scope ? scope->GetContainer().TryResolve<Service>() : nullptr;
+}
+
+/// The fact that `read` draws from a service, where the scene has it.
+template <class Service, auto read>
+Json From(const Playtest&) {
+    Service* service = Find<Service>();
+    return service ? Json(read(*service)) : Json();
+}
+
+Json Screen(kivo::IScreenManager& screens) {
+    const kivo::ScreenPresenterPtr& screen = screens.CurrentActiveScreen().Value();
+    const auto* presenter = dynamic_cast<const kivo::ScreenPresenterCore*>(screen.get());
+    if (!presenter || !presenter->HasView()) return nullptr;
+    const kivo::BaseView& view = presenter->AnyView();
+    return engine::ShortName(typeid(view));
+}
+
+Json CarId(const veyra::VeyraInventoryDataController& inventory) {
+    const auto id = inventory.GetCurrentItemSelected(drivlo::CarInventoryController::kCategory);
+    return id ? Json(*id) : Json();
+}
+
+Json CarState(const drivlo::CarStateManager& machine) {
+    const veyra::IState<>* state = machine.CurrentState();
+    return state ? Json(engine::ShortName(typeid(*state))) : Json();
+}
+
+template <int kAxis>
+Json Head(const drivlo::CarController& cars) {
+    return cars.CurrentCar ? Json(cars.CurrentCar->Head().Position()[kAxis]) : Json();
+}
+
+int Level(veyra::VeyraLevelDataController& levels) {
+    return levels.CurrentLevel();
+}
+
+int ParkLevel(const drivlo::VeyraCarParkLevelData& record) {
+    return record.CurrentLevel;
+}
+
+int Coins(const veyra::VeyraInventoryData& record) {
+    const auto coins = record.IDToCurrencyData.find(drivlo::CoinKeyConstant::DefaultSoftCurrencyID);
+    return coins == record.IDToCurrencyData.end() ? 0 : coins->second->Value;
+}
+
+int EarnedCoins(const drivlo::CacheLocalData& attempt) {
+    return attempt.EarnedCoin;
 }
 
 constexpr Fact kFacts[] = {
     {"scene", [](const Playtest&) -> Json { return engine::GetWorld().ActiveScene().Name(); }},
-    {"screen", Absent},
-    {"car", Absent},
-    {"car_state", Absent},
-    {"head_x", Absent},
-    {"head_y", Absent},
+    {"screen", From<kivo::IScreenManager, Screen>},
+    {"car", From<veyra::VeyraInventoryDataController, CarId>},
+    {"car_state", From<drivlo::CarStateManager, CarState>},
+    {"head_x", From<drivlo::CarController, Head<0>>},
+    {"head_y", From<drivlo::CarController, Head<1>>},
     {"panel", [](const Playtest&) -> Json { return IsDrawPanelShown(); }},
-    {"level", Absent},
-    {"park_level", Absent},
-    {"coins", Absent},
-    {"earned_coins", Absent},
+    {"level", From<veyra::VeyraLevelDataController, Level>},
+    {"park_level", From<drivlo::VeyraCarParkLevelData, ParkLevel>},
+    {"coins", From<veyra::VeyraInventoryData, Coins>},
+    {"earned_coins", From<drivlo::CacheLocalData, EarnedCoins>},
     {"ad", [](const Playtest&) -> Json { return "none"; }},
     {"objects", [](const Playtest&) -> Json { return engine::GetWorld().ObjectCount(); }},
     {"errors", [](const Playtest& playtest) -> Json { return playtest.ErrorCount(); }},

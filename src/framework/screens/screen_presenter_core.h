@@ -39,6 +39,7 @@ public:
     void Dispose() override {}
 
     bool HasView() const { return static_cast<bool>(view_); }
+    BaseView& AnyView() const { return *view_; }
 
 protected:
     ScreenPresenterCore(SignalBus& signalBus, ILogService& logger) : signalBus_(signalBus), logger_(logger) {}
@@ -46,8 +47,6 @@ protected:
     /// Once for each view. An override calls this too, or the manager never hears of the view's death.
     virtual void OnViewReady();
     virtual void OnViewDestroyed();
-
-    BaseView& AnyView() const { return *view_; }
 
     SignalBus& signalBus_;
     ILogService& logger_;

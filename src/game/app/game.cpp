@@ -4,17 +4,11 @@
 #include "engine/device/device.h"
 #include "engine/device/display.h"
 #include "engine/engine_types.h"
-#include "engine/scene/object_template.h"
-#include "engine/scene/world.h"
+#include "game/app/start_game.h"
 
 namespace drivlo {
-namespace {
 
 using engine::System;
-
-constexpr std::string_view kFirstScene = "Showcase";
-
-}  // namespace
 
 Game::Game(const GameSettings& settings) : engine_(settings.engine) {
     auto& device = System<engine::Device>();
@@ -24,7 +18,7 @@ Game::Game(const GameSettings& settings) : engine_(settings.engine) {
 
     engine::RegisterEngineTypes(engine::Types());
     engine::Assets().AddRoot(engine::ShippedAssetFolder());
-    engine::GetWorld().LoadSceneNow(*engine::Assets().Load<engine::ObjectTemplate>(kFirstScene));
+    StartGame();
 }
 
 Game::~Game() {

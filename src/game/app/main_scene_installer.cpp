@@ -13,6 +13,7 @@
 #include "game/classic/drawing/handle_drivlo_services.h"
 #include "game/classic/drawing/line_manager.h"
 #include "game/classic/effects/vfx_controller.h"
+#include "game/classic/end_game_system.h"
 #include "game/classic/map/map_controller.h"
 #include "game/classic/states/car_state_manager.h"
 #include "game/event/event_quest_service.h"
@@ -28,6 +29,7 @@ void MainSceneInstaller::Configure(engine::ContainerBuilder& builder) {
     kivo::AsInterfacesAndSelf(builder.Register<ChangeSceneServices>());
     builder.Register<HandleDrivloServices>();
     kivo::InitScreenManually<HomeScreenPresenter>(builder);
+    kivo::AsInterfacesAndSelf(builder.Register<EndGameSystem>());
     RegisterSceneObjects(builder);
     builder.Register<VfxController>();
     builder.Register<CarController>();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/container/scope.h"
+#include "engine/scene/object_template.h"
+
+namespace drivlo {
+
+/// The root scope: the services that last for the whole run.
+class GameLifetimeScope final : public engine::ProjectScope {
+public:
+    engine::Asset<engine::ObjectTemplate> toastController;
+
+    // The attribution service's tokens for the three level events. Only the first set is in use.
+    std::string levelStartAndroidKey;
+    std::string levelCompleteAndroidKey;
+    std::string levelFailedAndroidKey;
+    std::string levelStartIosKey;
+    std::string levelCompleteIosKey;
+    std::string levelFailedIosKey;
+
+private:
+    void Configure(engine::ContainerBuilder& builder) override;
+    void RebindAnalyticsConfig(engine::ContainerBuilder& builder) const;
+
+    DESCRIBE(GameLifetimeScope, (engine::ProjectScope), toastController, levelStartAndroidKey,
+             levelCompleteAndroidKey, levelFailedAndroidKey, levelStartIosKey, levelCompleteIosKey,
+             levelFailedIosKey)
+};
+
+}  // namespace drivlo

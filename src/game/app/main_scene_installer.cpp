@@ -19,6 +19,7 @@
 #include "game/event/event_quest_service.h"
 #include "game/scene_change/change_scene_services.h"
 #include "game/screens/home/home_screen.h"
+#include "services/ads/native_ads_view.h"
 #include "template/daily_reward/daily_reward_service.h"
 
 namespace drivlo {
@@ -46,6 +47,7 @@ void MainSceneInstaller::RegisterSceneObjects(engine::ContainerBuilder& builder)
     builder.RegisterComponent(backgroundController);
     builder.RegisterComponent(cameraController);
     builder.RegisterComponent(drawLineController);
+    builder.RegisterComponent(nativeAdsView);
     builder.RegisterBuildCallback([this](engine::Container&) { drawLineController->OnInit(); });
 }
 

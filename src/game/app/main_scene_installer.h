@@ -2,6 +2,10 @@
 
 #include "framework/injection/scene_scope.h"
 
+namespace kivo {
+class NativeAdsView;
+}
+
 namespace drivlo {
 
 class BackgroundController;
@@ -21,13 +25,14 @@ public:
     engine::Handle<BackgroundController> backgroundController;
     engine::Handle<classic::CameraController> cameraController;
     engine::Handle<DrawLineController> drawLineController;
+    engine::Handle<kivo::NativeAdsView> nativeAdsView;
 
 private:
     void Configure(engine::ContainerBuilder& builder) override;
     void RegisterSceneObjects(engine::ContainerBuilder& builder);
 
     DESCRIBE(MainSceneInstaller, (kivo::SceneScope), lineManager, mapController, backgroundController,
-             cameraController, drawLineController)
+             cameraController, drawLineController, nativeAdsView)
 };
 
 }  // namespace drivlo

@@ -3,6 +3,7 @@
 #include "engine/render/camera_rig.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_service.h"
+#include "framework/screens/screen_manager.h"
 #include "game/app/game_records.h"
 #include "game/classic/car/car_inventory_controller.h"
 #include "game/classic/drawing/line_manager.h"
@@ -10,6 +11,7 @@
 #include "game/classic/states/car_earn_coin_state.h"
 #include "level_test.h"
 #include "template/inventory/inventory_data_controller.h"
+#include "template/progress/level_data_controller.h"
 
 namespace drivlo {
 namespace {
@@ -172,6 +174,20 @@ TEST_F(Level, ElementsActOnceEach) {
     EXPECT_EQ(Get<veyra::VeyraInventoryDataController>().GetCurrencyValue("Temp_ChestRoomKey"), 1);
     EXPECT_NEAR(engine::GetWorld().FindObject("Hinge")->GetTransform().LocalEulerAngles().y, 90, 0.01f);
     EXPECT_FALSE(Get<kivo::IAudioService>().GetLoopingSound("sfx_engine"));
+}
+
+TEST_F(Level, OnlyAWinMovesOnAndKeepsTheKey) {
+    for (const bool wins : {true, false}) {
+        SCOPED_TRACE(wins);
+        UseMap(R"({"include": "Key", "position": [8, 1, 0]},)" + (wins ? kRoad : kGap));
+        StartLevel();
+        ASSERT_TRUE(RunUntil([&] {
+            const auto& screen = Get<kivo::IScreenManager>().CurrentActiveScreen().Value();
+            return screen && screen->ClassName() == (wins ? "WinScreenPresenter" : "LoseScreenPresenter");
+        }));
+        EXPECT_EQ(Get<veyra::VeyraLevelDataController>().CurrentLevel(), wins ? 2 : 1);
+        EXPECT_EQ(Get<veyra::VeyraInventoryDataController>().GetCurrencyValue("ChestRoomKey"), wins ? 1 : 0);
+    }
 }
 
 TEST_F(Level, IsLostEvenIfTheExplosionCannotBeLoaded) {

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "framework/injection/scene_scope.h"
-#include "engine/container/container.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/screens/screen_presenter_core.h"
 #include "game/app/game_records.h"
@@ -18,10 +18,11 @@
 #include "game/classic/car/car_controller.h"
 #include "game/classic/car/car_inventory_controller.h"
 #include "game/classic/states/car_state_manager.h"
-#include "template/inventory/inventory_data_controller.h"
-#include "template/progress/level_data_controller.h"
 #include "playtest/playtest.h"
 #include "playtest/sight.h"
+#include "sdk/stand_ins/test_ad.h"
+#include "template/inventory/inventory_data_controller.h"
+#include "template/progress/level_data_controller.h"
 
 namespace playtest {
 namespace {
@@ -90,6 +91,13 @@ int EarnedCoins(const drivlo::CacheLocalData& attempt) {
     return attempt.EarnedCoin;
 }
 
+Json FullScreenAd(const Playtest&) {
+    const auto format = sdk::TestAd::FullScreenFormat();
+    if (format == sdk::AdFormat::Interstitial) return "interstitial";
+    if (format == sdk::AdFormat::Rewarded) return "rewarded";
+    return format == sdk::AdFormat::AppOpen ? "app_open" : "none";
+}
+
 constexpr Fact kFacts[] = {
     {"scene", [](const Playtest&) -> Json { return engine::GetWorld().ActiveScene().Name(); }},
     {"screen", From<kivo::IScreenManager, Screen>},
@@ -102,7 +110,7 @@ constexpr Fact kFacts[] = {
     {"park_level", From<drivlo::VeyraCarParkLevelData, ParkLevel>},
     {"coins", From<veyra::VeyraInventoryData, Coins>},
     {"earned_coins", From<drivlo::CacheLocalData, EarnedCoins>},
-    {"ad", [](const Playtest&) -> Json { return "none"; }},
+    {"ad", FullScreenAd},
     {"objects", [](const Playtest&) -> Json { return engine::GetWorld().ObjectCount(); }},
     {"errors", [](const Playtest& playtest) -> Json { return playtest.ErrorCount(); }},
 };

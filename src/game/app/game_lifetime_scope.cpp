@@ -7,10 +7,16 @@
 #include "game/app/game_remote_config.h"
 #include "game/app/game_signals.h"
 #include "game/garage/hard_code_helper.h"
+#include "sdk/clients.h"
+#include "sdk/clients/adjust_client.h"
 #include "services/analytics/analytics_event_customization_config.h"
 #include "template/veyra_installer.h"
 
 namespace drivlo {
+
+void GameLifetimeScope::RequestATT() {
+    sdk::Clients::Installed().adjust->RequestAppTrackingAuthorization();
+}
 
 void GameLifetimeScope::Configure(engine::ContainerBuilder& builder) {
     kivo::FundaraInstaller::RegisterFundara(builder, GetTransform());

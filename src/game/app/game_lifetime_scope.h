@@ -21,6 +21,9 @@ public:
     std::string levelCompleteIosKey;
     std::string levelFailedIosKey;
 
+    /// Has the attribution service ask the player's leave to track.
+    static void RequestATT();
+
 private:
     void Configure(engine::ContainerBuilder& builder) override;
     void RebindAnalyticsConfig(engine::ContainerBuilder& builder) const;

@@ -14,7 +14,8 @@ namespace drivlo {
 
 EndGameSystem::EndGameSystem(kivo::SignalBus& signalBus, veyra::VeyraLevelDataController& levels,
                              kivo::GameQueueActionContext& queue,
-                             veyra::VeyraInventoryDataController& inventory, ChallengeService& challengeService)
+                             veyra::VeyraInventoryDataController& inventory,
+                             ChallengeService& challengeService)
     : signalBus_(signalBus),
       levels_(levels),
       queue_(queue),

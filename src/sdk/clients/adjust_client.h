@@ -53,6 +53,7 @@ public:
     virtual void InitSdk(const AdjustConfig& config) = 0;
     virtual void TrackEvent(const AdjustEvent& event) = 0;
     virtual void TrackAdRevenue(const AdjustAdRevenue& revenue) = 0;
+    virtual void RequestAppTrackingAuthorization() = 0;
 };
 
 }  // namespace sdk

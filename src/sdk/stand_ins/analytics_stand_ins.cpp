@@ -56,6 +56,10 @@ void AdjustStandIn::TrackEvent(const AdjustEvent& event) {
     Write("adjust", event.token, TableOf(event.callbackParameters));
 }
 
+void AdjustStandIn::RequestAppTrackingAuthorization() {
+    Write("adjust", "request_app_tracking_authorization");
+}
+
 void AdjustStandIn::TrackAdRevenue(const AdjustAdRevenue& revenue) {
     Write("adjust", "track_ad_revenue",
           {{"source", revenue.source},

@@ -21,6 +21,7 @@ public:
     void InitSdk(const AdjustConfig& config) override;
     void TrackEvent(const AdjustEvent& event) override;
     void TrackAdRevenue(const AdjustAdRevenue& revenue) override;
+    void RequestAppTrackingAuthorization() override;
 
     /// Nothing attributes an install here, unless a test calls this.
     engine::Callback<const std::optional<AdjustAttribution>&> attributionChanged;

@@ -21,7 +21,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::string kZone = R"({"include": "Zone", "position": [8, 0, 0]},)";
-const std::string kRoad = R"({"include": "Ground", "with": {"points": [[-5, 0], [60, 0], [60, -7], [-5, -7]]}})";
+const std::string kRoad =
+    R"({"include": "Ground", "with": {"points": [[-5, 0], [60, 0], [60, -7], [-5, -7]]}})";
 const std::string kGap = R"({"include": "Ground", "with": {"points": [[-5, 0], [11, 0], [11, -7], [-5, -7]]}},
                             {"include": "Ground", "with": {"points": [[18, 0], [60, 0], [60, -7], [18, -7]]}})";
 const std::string kHill = R"({"include": "Ground", "with": {"points":
@@ -32,7 +33,8 @@ const std::string kMine = R"({"include": "Mine", "with": {"to": [0, 0.5, 0]}, "p
 const std::string kWall =
     R"({"include": "Platform", "with": {"points": [[15, 0], [17, 0], [17, 9], [15, 9]]}},)";
 
-const std::vector<engine::Vec2> kArc{{0.05f, 0.2f}, {0.2f, 0.6f}, {0.4f, 0.75f}, {0.6f, 0.65f}, {0.75f, 0.4f}};
+const std::vector<engine::Vec2> kArc{
+    {0.05f, 0.2f}, {0.2f, 0.6f}, {0.4f, 0.75f}, {0.6f, 0.65f}, {0.75f, 0.4f}};
 const std::vector<engine::Vec2> kFlat{{0.05f, 0.5f}, {0.75f, 0.5f}};
 
 struct Drive {
@@ -58,7 +60,10 @@ const Drive kDrives[] = {
     {"FlatIntoSpikes", kZone + kSpikes + kRoad, kFlat, false},
     {"FlatIntoAnExplosive", kZone + kTnt + kRoad, kFlat, false},
     {"ArcIntoAMine", kZone + kMine + kRoad, kArc, false},
-    {"DiveIntoTheRoad", kZone + kSpikes + kRoad, {{0.05f, 0.5f}, {0.3f, 0.95f}, {0.6f, 0.9f}, {0.8f, 0.05f}}, true},
+    {"DiveIntoTheRoad",
+     kZone + kSpikes + kRoad,
+     {{0.05f, 0.5f}, {0.3f, 0.95f}, {0.6f, 0.9f}, {0.8f, 0.05f}},
+     true},
     {"SinkIntoTheRoad", kZone + kRoad, {{0.05f, 0.5f}, {0.9f, 0.38f}}, true},
     {"LoopTheLoop",
      kZone + kGap,
@@ -239,8 +244,9 @@ TEST_F(Level, EveryCarIsThreeLongAndHasItsPictures) {
 }
 
 TEST_F(Level, TheCoinRunSteersWithinItsLanesAndAnObstacleWinsIt) {
-    UseMap(R"({"layer": 9, "position": [30, 0, 0], "BoxCollider": {"isTrigger": true, "size": [1, 9, 30]}},)" +
-           kRoad);
+    UseMap(
+        R"({"layer": 9, "position": [30, 0, 0], "BoxCollider": {"isTrigger": true, "size": [1, 9, 30]}},)" +
+        kRoad);
     StartLevel();
     Get<CarStateManager>().TransitionTo<CarEarnCoinState>();
     RunFor(3.1);

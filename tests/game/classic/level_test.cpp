@@ -2,10 +2,10 @@
 
 #include "engine/device/device.h"
 #include "engine/device/input.h"
-#include "game/app/start_game.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/interface_camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/start_game.h"
 #include "game/classic/map/map_controller.h"
 
 namespace drivlo {
@@ -17,7 +17,8 @@ constexpr double kLandingSeconds = 2;
 
 void LevelTest::UseMap(std::string_view pieces) {
     AddAsset("Map_1.json",
-             fmt::format(R"({{"include": "MapBase", "with": {{"finish": [44, 0, 0]}}, "children": [{}]}})", pieces));
+             fmt::format(R"({{"include": "MapBase", "with": {{"finish": [44, 0, 0]}}, "children": [{}]}})",
+                         pieces));
 }
 
 void LevelTest::StartLevel() {
@@ -44,7 +45,8 @@ void LevelTest::Draw(const Stroke& stroke, bool releases) {
     engine::Vec3 finger = pixelAt(stroke.front());
     input.Press(finger);
     for (const Vec2& point : stroke) {
-        while (finger != pixelAt(point)) input.Move(finger = engine::MoveTowards(finger, pixelAt(point), kStride));
+        while (finger != pixelAt(point))
+            input.Move(finger = engine::MoveTowards(finger, pixelAt(point), kStride));
     }
     if (releases) input.Release(finger);
     RunFrames();

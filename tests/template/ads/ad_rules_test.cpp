@@ -1,11 +1,16 @@
 #include "../scripted_ads_test.h"
 #include "engine/device/device.h"
+#include "framework/injection/dependency_container.h"
+#include "services/ads/dummy_ad_services.h"
+#include "template/ads/ad_service_order.h"
 #include "template/ads/ad_view_signals.h"
 #include "template/ads/ads_controller.h"
 #include "template/ads/break_ads_popup.h"
 #include "template/ads/collapsible_mrec.h"
 #include "template/ads/native_overlay_inter_popup.h"
 #include "template/permissions/permission_service.h"
+#include "template/progress/level_data_controller.h"
+#include "template/session/game_session_data_controller.h"
 #include "template/toast/toast_controller.h"
 
 namespace veyra {
@@ -144,6 +149,21 @@ TEST_F(AdRules, EveryRewardedAdEndsWithACallbackAndInputOn) {
     ShowRewarded("x2");
     EXPECT_THAT(results, ElementsAre(true, false, false, true, true));
     EXPECT_EQ(Get<VeyraAdsController>().WatchRewardedAds(), 2);
+}
+
+TEST_F(AdRules, OrdersRankTheNetworksForOneTypeOfAd) {
+    const auto other = Get<IDependencyContainer>().Instantiate<DummyAdServiceIml>();
+    const auto order = std::make_shared<AdServiceOrder>(AdServiceOrder{typeid(test::ScriptedNetwork), AdType::Rewarded, -1});
+    const auto make = [&](VeyraAdServiceWrapper::All<AdServiceOrder> orders) {
+        return VeyraAdServiceWrapper(Get<ILogService>(), Pacing(), Get<SignalBus>(), {other, network}, {}, Get<VeyraAdsController>(),
+            Get<VeyraGameSessionDataController>(), {}, Get<ToastController>(), Get<VeyraLevelDataController>(), Get<ThirdPartiesConfig>(),
+            Get<IScreenManager>(), *network, std::move(orders), *network, Get<NativeOverlayWrapper>());
+    };
+    VeyraAdServiceWrapper ads = make({order});
+    ads.ShowInterstitialAd("win", {}, true);
+    ads.ShowRewardedAd("x2", {});
+    EXPECT_THAT(network->calls, ElementsAre("rewarded x2"));
+    EXPECT_THROW(make({order, order}), engine::ArgumentError);
 }
 
 TEST_F(AdRules, TheBreakAnnouncesTheAdAndPaysOnce) {

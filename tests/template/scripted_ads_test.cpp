@@ -1,6 +1,7 @@
 #include "scripted_ads_test.h"
 
 #include "engine/core/type_registry.h"
+#include "engine/device/device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
@@ -9,12 +10,13 @@ namespace {
 
 class ScriptedWrapper final : public veyra::VeyraAdServiceWrapper {
 public:
-    ScriptedWrapper(std::shared_ptr<ScriptedNetwork> network, kivo::ILogService& log, kivo::AdServicesConfig& pacing,
-                    kivo::SignalBus& bus, veyra::VeyraAdsController& ads, veyra::VeyraGameSessionDataController& session,
-                    veyra::ToastController& toast, veyra::VeyraLevelDataController& levels,
-                    kivo::ThirdPartiesConfig& settings, kivo::IScreenManager& screens, kivo::NativeOverlayWrapper& overlay)
-        : VeyraAdServiceWrapper(log, pacing, bus, {network}, {network}, ads, session, {network}, toast, levels, settings,
-                                screens, *network, {}, *network, overlay) {}
+    ScriptedWrapper(std::shared_ptr<ScriptedNetwork> network, kivo::ILogService& log,
+                    kivo::AdServicesConfig& pacing, kivo::SignalBus& bus, veyra::VeyraAdsController& ads,
+                    veyra::VeyraGameSessionDataController& session, veyra::ToastController& toast,
+                    veyra::VeyraLevelDataController& levels, kivo::ThirdPartiesConfig& settings,
+                    kivo::IScreenManager& screens, kivo::NativeOverlayWrapper& overlay)
+        : VeyraAdServiceWrapper(log, pacing, bus, {network}, {network}, ads, session, {network}, toast,
+                                levels, settings, screens, *network, {}, *network, overlay) {}
 
     DESCRIBE(ScriptedWrapper, (VeyraAdServiceWrapper))
 };
@@ -23,6 +25,9 @@ public:
 
 void ScriptedAdsTest::Start(const Configure& more) {
     network = std::make_shared<ScriptedNetwork>();
+    // The tests are written for these, whatever the game ships.
+    engine::System<engine::Device>().settings.remoteConfig = {{"interstitial_ad_interval", "15"},
+                                                              {"aoa_loading_threshold", "5"}};
     engine::Types().Add<ScriptedWrapper>();
     StartTemplate([&](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(network);

@@ -32,7 +32,8 @@ public:
     bool IsInterstitialAdReady(const std::string&) const override { return hasAds; }
     void ShowInterstitialAd(const std::string& place) override { calls.push_back("interstitial " + place); }
     bool IsRewardedAdReady(const std::string&) const override { return hasAds; }
-    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted, engine::Callback<> onFailed) override {
+    void ShowRewardedAd(const std::string& place, engine::Callback<> onCompleted,
+                        engine::Callback<> onFailed) override {
         calls.push_back("rewarded " + place);
         reward = std::move(onCompleted);
         refuse = std::move(onFailed);
@@ -40,8 +41,12 @@ public:
     void RemoveAds() override { isRemoved = true; }
     bool IsRemoveAds() const override { return isRemoved; }
 
-    void ShowMREC(const std::string&, kivo::AdScreenPosition, kivo::AdScreenPosition) override { calls.push_back("mrec"); }
-    bool IsMRECReady(const std::string&, kivo::AdScreenPosition, kivo::AdScreenPosition) override { return hasAds; }
+    void ShowMREC(const std::string&, kivo::AdScreenPosition, kivo::AdScreenPosition) override {
+        calls.push_back("mrec");
+    }
+    bool IsMRECReady(const std::string&, kivo::AdScreenPosition, kivo::AdScreenPosition) override {
+        return hasAds;
+    }
     void HideMREC(const std::string&) override { calls.push_back("hide mrec"); }
     void DestroyMREC(const std::string&) override { calls.push_back("destroy mrec"); }
     void HideAllMREC() override {}
@@ -49,7 +54,9 @@ public:
     bool IsAOAReady() const override { return hasAppOpenAd; }
     void ShowAOAAds(const std::string& placement) override { calls.push_back("app open " + placement); }
 
-    void ShowCollapsibleBannerAd(bool isNew, kivo::BannerAdsPosition) override { calls.push_back(isNew ? "new collapsible" : "collapsible"); }
+    void ShowCollapsibleBannerAd(bool isNew, kivo::BannerAdsPosition) override {
+        calls.push_back(isNew ? "new collapsible" : "collapsible");
+    }
     void HideCollapsibleBannerAd() override {}
     void DestroyCollapsibleBannerAd() override {}
 
@@ -76,7 +83,9 @@ protected:
 
     /// Plays the rewarded ad that was asked for to its end.
     void WatchRewardedAd();
-    void SetTable(const std::string& name, std::string_view csv) { AddAsset("resources/BlueprintData/" + name + ".csv", csv); }
+    void SetTable(const std::string& name, std::string_view csv) {
+        AddAsset("resources/BlueprintData/" + name + ".csv", csv);
+    }
 
     template <class Signal>
     void Fire(const Signal& signal = {}) {
@@ -85,7 +94,9 @@ protected:
     veyra::VeyraAdServiceWrapper& Ads() const { return Get<veyra::VeyraAdServiceWrapper>(); }
     kivo::AdServicesConfig& Pacing() const { return Get<kivo::AdServicesConfig>(); }
     kivo::AdSettings& AdSettings() const { return Get<kivo::ThirdPartiesConfig>().AdSettings; }
-    veyra::VeyraInventoryDataController& Inventory() const { return Get<veyra::VeyraInventoryDataController>(); }
+    veyra::VeyraInventoryDataController& Inventory() const {
+        return Get<veyra::VeyraInventoryDataController>();
+    }
     int Coins() const { return Inventory().GetCurrencyValue(); }
     static bool IsInputOn();
     /// Taps that very control, where several share a name.

@@ -26,10 +26,12 @@ protected:
     AdRules() { Start(); }
 
     bool ShowInterstitial(bool force = true) {
-        return Ads().ShowInterstitialAd("win", {this, [this](bool wasShown) { results.push_back(wasShown); }}, force);
+        return Ads().ShowInterstitialAd("win", {this, [this](bool wasShown) { results.push_back(wasShown); }},
+                                        force);
     }
     void ShowRewarded(const std::string& place) {
-        Ads().ShowRewardedAd(place, {this, [this] { results.push_back(true); }}, {this, [this] { results.push_back(false); }});
+        Ads().ShowRewardedAd(place, {this, [this] { results.push_back(true); }},
+                             {this, [this] { results.push_back(false); }});
     }
     void GoAwayFor(double seconds) {
         engine::System<engine::Device>().SetPaused(true);
@@ -50,7 +52,9 @@ TEST_F(AdRules, PacesInterstitials) {
         std::function<void(Config&)> set = [](Config&) {};
     };
     const auto cap = [this](int seconds) {
-        return [=, this](Config&) { AdSettings().CustomInterstitialCappingTime["win"].AndroidCapping = seconds; };
+        return [=, this](Config&) {
+            AdSettings().CustomInterstitialCappingTime["win"].AndroidCapping = seconds;
+        };
     };
     const Case cases[] = {
         {"too soon", 14.5, false, false},
@@ -153,11 +157,14 @@ TEST_F(AdRules, EveryRewardedAdEndsWithACallbackAndInputOn) {
 
 TEST_F(AdRules, OrdersRankTheNetworksForOneTypeOfAd) {
     const auto other = Get<IDependencyContainer>().Instantiate<DummyAdServiceIml>();
-    const auto order = std::make_shared<AdServiceOrder>(AdServiceOrder{typeid(test::ScriptedNetwork), AdType::Rewarded, -1});
+    const auto order =
+        std::make_shared<AdServiceOrder>(AdServiceOrder{typeid(test::ScriptedNetwork), AdType::Rewarded, -1});
     const auto make = [&](VeyraAdServiceWrapper::All<AdServiceOrder> orders) {
-        return VeyraAdServiceWrapper(Get<ILogService>(), Pacing(), Get<SignalBus>(), {other, network}, {}, Get<VeyraAdsController>(),
-            Get<VeyraGameSessionDataController>(), {}, Get<ToastController>(), Get<VeyraLevelDataController>(), Get<ThirdPartiesConfig>(),
-            Get<IScreenManager>(), *network, std::move(orders), *network, Get<NativeOverlayWrapper>());
+        return VeyraAdServiceWrapper(Get<ILogService>(), Pacing(), Get<SignalBus>(), {other, network}, {},
+                                     Get<VeyraAdsController>(), Get<VeyraGameSessionDataController>(), {},
+                                     Get<ToastController>(), Get<VeyraLevelDataController>(),
+                                     Get<ThirdPartiesConfig>(), Get<IScreenManager>(), *network,
+                                     std::move(orders), *network, Get<NativeOverlayWrapper>());
     };
     VeyraAdServiceWrapper ads = make({order});
     ads.ShowInterstitialAd("win", {}, true);
@@ -202,7 +209,8 @@ TEST_F(AdRules, ABreakThatLosesItsAdOrItsSceneReportsFalse) {
 }
 
 TEST_F(AdRules, TheBannerWaitsForItsNetworkUnlessHiddenMeanwhile) {
-    Get<SignalBus>().Subscribe<VeyraOnUpdateBannerStateSignal>({this, [this](const auto& state) { results.push_back(state.IsActive); }});
+    Get<SignalBus>().Subscribe<VeyraOnUpdateBannerStateSignal>(
+        {this, [this](const auto& state) { results.push_back(state.IsActive); }});
     network->isStarted = false;
     Ads().ShowBannerAd();
     Ads().HideBannerAd();
@@ -237,7 +245,8 @@ TEST_F(AdRules, TheRectangleRefreshesUntilHidden) {
     RunFor(4.5);
     Ads().HideMREC("win", {});
     RunFor(5);
-    EXPECT_THAT(network->calls, ElementsAre("mrec", "mrec", "destroy mrec", "mrec", "destroy mrec", "mrec", "hide mrec"));
+    EXPECT_THAT(network->calls,
+                ElementsAre("mrec", "mrec", "destroy mrec", "mrec", "destroy mrec", "mrec", "hide mrec"));
 }
 
 TEST_F(AdRules, TheFirstOpenAdNeedsASecondSessionAndItsWindow) {
@@ -278,7 +287,9 @@ TEST_F(AdRules, GreetsAReturningPlayer) {
         {"not away for long", {}, [&] { Pacing().MinPauseSecondToShowAoaAd = 30; }},
         {"another network is wanted", {}, [&] { Pacing().UseAoaAdmob = true; }},
         {"the interstitial is too soon", appOpen, [&] { Pacing().IsIntersInsteadAoaResume = true; }},
-        {"the interstitial instead", {"interstitial inter_aoa"}, [&] {
+        {"the interstitial instead",
+         {"interstitial inter_aoa"},
+         [&] {
              Pacing().IsIntersInsteadAoaResume = true;
              Pacing().InterstitialAdInterval = 0;
          }},

@@ -34,12 +34,16 @@ protected:
         AnalyticValues& values = parameters[names.back()];
         if (custom) values = custom->EventProperties.value_or(AnalyticValues{});
         const engine::Ref event = signal.TrackedEvent.GetRef();
-        for (const auto& field : event.type->fields) values[std::string(field.name)] = ToAnalyticValue(field.Of(event));
-        for (const auto& [name, value] : signal.ChangedProps.value_or(AnalyticValues{})) properties[name] = TextOf(value);
+        for (const auto& field : event.type->fields)
+            values[std::string(field.name)] = ToAnalyticValue(field.Of(event));
+        for (const auto& [name, value] : signal.ChangedProps.value_or(AnalyticValues{}))
+            properties[name] = TextOf(value);
     }
 
     Texts TakeNames() { return std::exchange(names, {}); }
-    std::string Parameter(const std::string& event, const std::string& name) { return TextOf(parameters.at(event).at(name)); }
+    std::string Parameter(const std::string& event, const std::string& name) {
+        return TextOf(parameters.at(event).at(name));
+    }
     VeyraLevelDataController& Levels() { return Get<VeyraLevelDataController>(); }
 
     Texts names;
@@ -50,7 +54,8 @@ protected:
 TEST_F(Analytics, FollowsAnAttemptFromStartToEnd) {
     Levels().PlayCurrentLevel();
     Levels().LoseCurrentLevel();
-    EXPECT_THAT(TakeNames(), ElementsAre("LevelStart", "vy_level_start", "play_level_1", "LevelFailed", "vy_level_end", "CompleteLevel1"));
+    EXPECT_THAT(TakeNames(), ElementsAre("LevelStart", "vy_level_start", "play_level_1", "LevelFailed",
+                                         "vy_level_end", "CompleteLevel1"));
     EXPECT_EQ(Parameter("vy_level_end", "attempts"), "0");
     const std::string firstAttempt = Parameter("vy_level_end", "ID");
     EXPECT_EQ(firstAttempt, Parameter("vy_level_start", "ID"));
@@ -85,15 +90,17 @@ TEST_F(Analytics, CountsAdsAndCurrency) {
     Ads().ShowInterstitialAd("win", {}, true);
     Fire(InterstitialAdDisplayedSignal{{"win"}});
     Fire(InterstitialAdClosedSignal{{"win"}});
-    EXPECT_THAT(TakeNames(), ElementsAre("InterstitialAdEligible", "Inters_Eligible_win", "InterstitialAdCalled",
-                                         "ShowInterstitialAds", "Inters_Display_win", "InterstitialAdsSuccess"));
+    EXPECT_THAT(TakeNames(),
+                ElementsAre("InterstitialAdEligible", "Inters_Eligible_win", "InterstitialAdCalled",
+                            "ShowInterstitialAds", "Inters_Display_win", "InterstitialAdsSuccess"));
     EXPECT_EQ(properties["total_interstitial_ads"], "1");
 
     Inventory().AddCurrency(30, "Coin", "win");
     Inventory().AddCurrency(-10, "Coin", "shop");
     Fire(RewardedInterstitialAdCompletedSignal{{"gift"}});
     Fire(RewardedSkippedSignal{{"x2"}});
-    EXPECT_THAT(TakeNames(), ElementsAre("EarnVirtualCurrency", "SpendVirtualCurrency", "RewardedAdsSuccess"));
+    EXPECT_THAT(TakeNames(),
+                ElementsAre("EarnVirtualCurrency", "SpendVirtualCurrency", "RewardedAdsSuccess"));
     EXPECT_EQ(Parameter("SpendVirtualCurrency", "value"), "-10");
     EXPECT_EQ(Parameter("RewardedAdsSuccess", "result"), "skip");
     EXPECT_EQ(properties["total_earned"], "30");
@@ -108,8 +115,9 @@ TEST_F(Analytics, ReportsRevenueAndItsMilestones) {
     EXPECT_THAT(earn("BANNER", 9), ElementsAre("ad_impression"));
     EXPECT_THAT(earn("MREC", 9), ElementsAre("ad_impression", "mrec_show_success"));
     for (int i = 1; i <= 5; ++i) earn("INTER", i);
-    EXPECT_THAT(earn("REWARDED", 6), ElementsAre("ad_impression", "ad_engagement_value_2", "ad_impression_2", "ad_engagement_value_3",
-                            "ad_impression_3", "ad_engagement_value_6", "ad_impression_6"));
+    EXPECT_THAT(earn("REWARDED", 6), ElementsAre("ad_impression", "ad_engagement_value_2", "ad_impression_2",
+                                                 "ad_engagement_value_3", "ad_impression_3",
+                                                 "ad_engagement_value_6", "ad_impression_6"));
     EXPECT_EQ(std::get<double>(parameters["ad_impression_3"].at("revenue")), 4 + 5 + 6);
 }
 

@@ -6,8 +6,8 @@ namespace veyra {
 namespace {
 
 struct CollectionScreen : VeyraNewCollectionScreenPresenter {
-    using VeyraNewCollectionScreenPresenter::VeyraNewCollectionScreenPresenter;
     using VeyraNewCollectionScreenPresenter::OnClickUnlockRandomButton;
+    using VeyraNewCollectionScreenPresenter::VeyraNewCollectionScreenPresenter;
     DESCRIBE(CollectionScreen, (VeyraNewCollectionScreenPresenter))
 };
 

@@ -28,7 +28,9 @@ protected:
     }
     DailyRewardConfig& Config() { return Get<GameFeaturesSetting>().dailyRewardConfig; }
     VeyraDailyRewardPackAdapter& Packs() {
-        return *Await(Get<kivo::IScreenManager>().GetScreen<VeyraDailyRewardPopupPresenter>())->View().dailyRewardPackAdapter;
+        return *Await(Get<kivo::IScreenManager>().GetScreen<VeyraDailyRewardPopupPresenter>())
+                    ->View()
+                    .dailyRewardPackAdapter;
     }
     VeyraDailyRewardPackView& Day(int day) { return Packs().GetPresenterAtIndex(day - 1)->View(); }
     std::vector<int> DaysForAds() {
@@ -87,14 +89,17 @@ TEST_F(DailyRewardPopup, SellsTheNextDayForAnAd) {
 
     Tap("btnClose");
     RunFor(1);
-    Config() = {.preReceiveDailyRewardStrategy = Strategy::Custom, .preReceiveConfig = {{1, true}, {5, true}, {6, false}}};
+    Config() = {.preReceiveDailyRewardStrategy = Strategy::Custom,
+                .preReceiveConfig = {{1, true}, {5, true}, {6, false}}};
     Open<VeyraDailyRewardPopupPresenter>(VeyraDailyRewardPopupModel{});
     EXPECT_THAT(DaysForAds(), ElementsAre(5));
 }
 
 TEST_F(DailyRewardPopup, PaysADayOutOfSightInATableThatHasGrown) {
-    std::string table = "Day,PackImage,RewardId,RewardValue,RewardImage,Position,Size,SpoilReward,ShowValue\n";
-    for (int day = 1; day <= 30; ++day) table += fmt::format("{0},{1},Coin,{0},icon_coin,,,false,true\n", day, day == 3 ? "icon_chest" : "");
+    std::string table =
+        "Day,PackImage,RewardId,RewardValue,RewardImage,Position,Size,SpoilReward,ShowValue\n";
+    for (int day = 1; day <= 30; ++day)
+        table += fmt::format("{0},{1},Coin,{0},icon_coin,,,false,true\n", day, day == 3 ? "icon_chest" : "");
     SetTable("VeyraDailyReward", table);
     StartWith(Strategy::None);
     Get<VeyraDailyRewardData>().RewardStatus = {RewardStatus::Unlocked, RewardStatus::Locked};

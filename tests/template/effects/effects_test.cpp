@@ -6,8 +6,8 @@
 #include "template/effects/animation_helper.h"
 #include "template/effects/vfx_spawn_service.h"
 #include "template/screens/screen_show_services.h"
-#include "template/settings/setting_popup.h"
 #include "template/settings/blend_button_setting_popup.h"
+#include "template/settings/setting_popup.h"
 
 namespace veyra {
 namespace {
@@ -43,7 +43,8 @@ TEST_F(Effects, ANewSwapOfRewardButtonsEndsTheLast) {
     auto& free = engine::CreateObject("Free");
     const auto scalesAfter = [&](double seconds) {
         RunFor(seconds);
-        return std::array{watch.GetTransform().LocalScale().x, noThanks.GetTransform().LocalScale().x, free.GetTransform().LocalScale().x};
+        return std::array{watch.GetTransform().LocalScale().x, noThanks.GetTransform().LocalScale().x,
+                          free.GetTransform().LocalScale().x};
     };
     helper.SetActiveFreeObject(watch, noThanks, free, false, true);
     EXPECT_THAT(scalesAfter(1), ElementsAre(1, 0, 0));
@@ -55,7 +56,9 @@ TEST_F(Effects, ANewSwapOfRewardButtonsEndsTheLast) {
 }
 
 struct SettingsHook final : IVeyraScreenShow {
-    engine::TypeId ScreenPresenter() const override { return engine::TypeId::Of<VeyraSettingPopupPresenter>(); }
+    engine::TypeId ScreenPresenter() const override {
+        return engine::TypeId::Of<VeyraSettingPopupPresenter>();
+    }
     void OnProcessScreenShow() override { ++runs; }
     int runs = 0;
     DESCRIBE(SettingsHook, (IVeyraScreenShow))

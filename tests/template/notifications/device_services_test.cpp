@@ -19,7 +19,8 @@ class DeviceServices : public test::ScriptedAdsTest {
 protected:
     void StartWithSchedule(const std::string& rows) {
         SetTable("VeyraNotification", "Id,HourRangeShow,TimeToShow,RandomAble,Title,Body\n" + rows);
-        SetTable("VeyraNotificationData", "Id,Title,Body,RandomAble\ngift,Gift,Open {any} {,false\nlucky,Lucky,Play,true\n");
+        SetTable("VeyraNotificationData",
+                 "Id,Title,Body,RandomAble\ngift,Gift,Open {any} {,false\nlucky,Lucky,Play,true\n");
         Start();
     }
     static engine::LocalNotifications& Reminders() { return engine::System<engine::LocalNotifications>(); }
@@ -65,14 +66,16 @@ TEST_F(DeviceServices, TellsWhatOpenedTheApplication) {
     Texts heard;
     const auto onEvent = [&](const kivo::EventTrackedSignal& signal) {
         const auto* event = signal.TrackedEvent.As<kivo::CustomEvent>();
-        if (event && event->EventName == "LocalNotificationOpened") heard.push_back(kivo::TextOf(event->EventProperties->at("Gift")));
+        if (event && event->EventName == "LocalNotificationOpened")
+            heard.push_back(kivo::TextOf(event->EventProperties->at("Gift")));
     };
     engine::LifetimeSource listening;
     Start([&](engine::ContainerBuilder& builder) {
         builder.RegisterBuildCallback([&](engine::Container& container) {
             auto& bus = container.Resolve<kivo::SignalBus>();
             bus.Subscribe<kivo::EventTrackedSignal>({listening.Get(), onEvent});
-            bus.Subscribe<OnDeepLinkActiveSignal>({listening.Get(), [&](const auto& link) { heard.push_back(link.Url); }});
+            bus.Subscribe<OnDeepLinkActiveSignal>(
+                {listening.Get(), [&](const auto& link) { heard.push_back(link.Url); }});
         });
     });
     engine::System<engine::Device>().OpenDeepLink("drivlo://second");
@@ -83,8 +86,11 @@ TEST_F(DeviceServices, OnlyARealYesIsAPermission) {
     using enum engine::NotificationPermission;
     Start();
     auto& device = engine::System<engine::Permissions>();
-    const auto ask = [&](PermissionRequest request) { return Await(Get<IPermissionService>().RequestPermission(request)); };
-    for (const auto status : {NotRequested, Denied, DeniedDontAskAgain, RequestPending, NotificationsBlockedForApp, Allowed}) {
+    const auto ask = [&](PermissionRequest request) {
+        return Await(Get<IPermissionService>().RequestPermission(request));
+    };
+    for (const auto status :
+         {NotRequested, Denied, DeniedDontAskAgain, RequestPending, NotificationsBlockedForApp, Allowed}) {
         device.notifications = status;
         EXPECT_EQ(ask(PermissionRequest::Notification), status == Allowed);
     }
@@ -95,7 +101,8 @@ TEST_F(DeviceServices, OnlyARealYesIsAPermission) {
     device.answer = engine::PermissionAnswer::Denied;
     EXPECT_TRUE(ask(PermissionRequest::Camera));
     EXPECT_FALSE(ask(PermissionRequest::Microphone));
-    EXPECT_THAT(device.Requested(), ElementsAre("android.permission.CAMERA", "android.permission.RECORD_AUDIO"));
+    EXPECT_THAT(device.Requested(),
+                ElementsAre("android.permission.CAMERA", "android.permission.RECORD_AUDIO"));
     EXPECT_THROW(ask(PermissionRequest{7}), engine::OutOfRangeError);
 }
 

@@ -26,7 +26,8 @@ protected:
 
     template <class Service>
     static Configure With() {
-        return [](engine::ContainerBuilder& builder) { builder.Register<Service>().AsImplementedInterfaces(); };
+        return
+            [](engine::ContainerBuilder& builder) { builder.Register<Service>().AsImplementedInterfaces(); };
     }
     std::array<bool, 3> Switches() const {
         const auto& settings = Get<VeyraSettingDataController>();
@@ -159,7 +160,8 @@ TEST_F(Popups, RatingIsAskedOnceASessionUntilAllStarsAreGiven) {
 TEST_F(Popups, TheLeaderboardClimbsAndClosesItself) {
     Start();
     const auto popup = Open<VeyraLeaderBoardPopupPresenter>();
-    for (const auto& [level, rank] : {std::pair{0, 68365}, {1, 50227}, {100, 11008}, {200, 156}, {201, 70}, {202, 5}}) {
+    for (const auto& [level, rank] :
+         {std::pair{0, 68365}, {1, 50227}, {100, 11008}, {200, 156}, {201, 70}, {202, 5}}) {
         EXPECT_EQ(popup->GetRankWithLevel(level), rank) << level;
     }
     VeyraLeaderboardPopupView& view = popup->View();

@@ -1,0 +1,138 @@
+#include "engine/core/type_registry.h"
+#include "engine/scene/world.h"
+#include "framework/pool/object_pool_manager.h"
+#include "framework/screens/screen_manager_installer.h"
+#include "services/ads/consent/consent_information.h"
+#include "services/analytics/analytic_signals.h"
+#include "support/pictures.h"
+#include "support/template_test.h"
+#include "template/inventory/inventory_data_controller.h"
+#include "template/screens/loading/app_tracking_controller.h"
+#include "template/screens/loading/loading_screen_presenter.h"
+
+namespace veyra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct HeldConsent final : kivo::IConsentInformation {
+    bool CanRequestAds() const override { return !isRequesting; }
+    void RequestConsent() override {}
+    bool IsRequestingConsent() const override { return isRequesting; }
+
+    bool isRequesting = false;
+};
+
+struct MapLoadingPresenter final : VeyraLoadingScreenPresenter {
+    using VeyraLoadingScreenPresenter::VeyraLoadingScreenPresenter;
+
+    engine::Task<> Preload() override { return PreloadAssets<engine::ObjectTemplate>({"TestMap"}); }
+
+    DESCRIBE(MapLoadingPresenter, (VeyraLoadingScreenPresenter))
+};
+
+struct TestLoadingScope final : kivo::SceneScope {
+    void Configure(engine::ContainerBuilder& builder) override {
+        kivo::InitScreenManually<MapLoadingPresenter>(builder);
+    }
+
+    DESCRIBE(TestLoadingScope, (SceneScope))
+};
+
+struct AskingGate final : AppTrackingController {
+    bool IsTrackingComplete() override { return false; }
+
+    DESCRIBE(AskingGate, (AppTrackingController))
+};
+
+class Loading : public test::TemplateTest {
+protected:
+    Loading() {
+        AddAsset("1.MainScene.json", R"({"children": [{"SceneScope": {}}, {"include": "UiRootCanvas"}]})");
+        AddAsset("0.LoadingScene.json", R"({"children": [{"TestLoadingScope": {}},
+            {"include": "UiRootCanvas", "children": [{"name": "rootUIShowTransform", "children": [
+                {"include": "VeyraLoadingScreenView", "name": "VeyraLoadingScreenView"}]}]}]})");
+        engine::Types().Add<TestLoadingScope, AskingGate>();
+        InstallTemplate([&](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance<kivo::IConsentInformation>(consent);
+        });
+        Project().Resolve<kivo::SignalBus>().Subscribe<kivo::EventTrackedSignal>({this, &Loading::OnTracked});
+    }
+
+    void OnTracked(const kivo::EventTrackedSignal& signal) {
+        const auto* event = signal.TrackedEvent.As<kivo::CustomEvent>();
+        if (event && event->EventProperties && event->EventProperties->contains("timeMilis")) {
+            timings.emplace_back(event->EventName,
+                                 std::get<std::int64_t>(event->EventProperties->at("timeMilis")));
+        }
+    }
+
+    static void Enter(std::string_view scene) {
+        engine::GetWorld().LoadSceneNow(*engine::Assets().Load<engine::ObjectTemplate>(scene));
+    }
+    static std::string Scene() { return engine::GetWorld().ActiveScene().Name(); }
+    static VeyraLoadingScreenView& View() {
+        return *engine::GetWorld().FindComponent<VeyraLoadingScreenView>();
+    }
+
+    std::shared_ptr<HeldConsent> consent = std::make_shared<HeldConsent>();
+    std::vector<std::pair<std::string, std::int64_t>> timings;
+};
+
+TEST_F(Loading, WaitsForConsentAndThenEntersTheMainSceneWithEverythingLoaded) {
+    AddAsset("TestMap.json", "{}");
+    consent->isRequesting = true;
+    Enter("0.LoadingScene");
+    RunFor(10);
+    ASSERT_EQ(Scene(), "0.LoadingScene");
+    EXPECT_LT(View().Progress, 1);
+    EXPECT_THAT(View().loadingProgressTxt->text, testing::MatchesRegex("Loading [1-9][0-9]%"));
+    Shot();
+
+    consent->isRequesting = false;
+    ASSERT_TRUE(RunUntil([&] { return timings.size() == 2; }));
+    EXPECT_EQ(Scene(), "1.MainScene");
+    EXPECT_THAT(timings, ElementsAre(testing::Pair("LoadingMainSceneTime", testing::Lt(200)),
+                                     testing::Pair("GameLoadingTime", testing::Gt(10'000))));
+    EXPECT_EQ(Project().Resolve<VeyraInventoryDataController>().GetCurrentItemSelected("Car"), "ChubbyCar");
+    EXPECT_GE(Project().Resolve<kivo::ObjectPoolManager>().CountAllPooled(), 3);
+    RunFor(1);
+}
+
+TEST_F(Loading, SaysSoWhenATaskFails) {
+    Enter("0.LoadingScene");
+    RunFor(15);
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("TestMap")));
+    ASSERT_EQ(Scene(), "0.LoadingScene");
+    EXPECT_TRUE(View().failureNotice->IsActiveInHierarchy());
+    EXPECT_THAT(timings, IsEmpty());
+    Shot();
+}
+
+TEST_F(Loading, TheGateLetsASettledPlayerStraightThrough) {
+    AddAsset("TestMap.json", "{}");
+    Enter("AttScene");
+    RunFrames();
+    EXPECT_EQ(Scene(), "0.LoadingScene");
+}
+
+TEST_F(Loading, TheGateAsksOnceAndWaitsForTheAnswer) {
+    AddAsset("TestMap.json", "{}");
+    SpawnOnCanvas(R"({"include": "AppTrackingView", "AppTrackingController": null, "AskingGate": {}})");
+    RunFrames();
+    Shot();
+    consent->isRequesting = true;
+    Tap("btnRequestTracking");
+    RunFor(1);
+    EXPECT_FALSE(IsUsable("btnRequestTracking"));
+    EXPECT_EQ(Scene(), "TestScene");
+
+    consent->isRequesting = false;
+    RunFrames(2);
+    EXPECT_EQ(Scene(), "0.LoadingScene");
+}
+
+}  // namespace
+}  // namespace veyra

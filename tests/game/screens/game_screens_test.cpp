@@ -21,7 +21,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr std::string_view kRoad = R"({"include": "Ground", "with": {"points": [[-14, 0], [72, 0], [72, -7], [-14, -7]]}})";
+constexpr std::string_view kRoad =
+    R"({"include": "Ground", "with": {"points": [[-14, 0], [72, 0], [72, -7], [-14, -7]]}})";
 
 struct GameScreens : LevelTest {
     GameScreens() { UseLevel(R"({"include": "Coin", "with": {"value": 7}, "position": [12, 1, 0]})"); }
@@ -37,12 +38,14 @@ struct GameScreens : LevelTest {
         return current ? current->ClassName() : "";
     }
     void ExpectScreen(std::string_view presenter) {
-        EXPECT_TRUE(RunUntil([&] { return Screen() == presenter; })) << Screen() << " instead of " << presenter;
+        EXPECT_TRUE(RunUntil([&] { return Screen() == presenter; }))
+            << Screen() << " instead of " << presenter;
     }
     /// Two clicks before any frame can lock the input.
     void DoubleClick(std::string_view name) {
         ASSERT_TRUE(RunUntil([&] { return IsUsable(name); })) << name;
-        auto& button = engine::System<engine::EventSystem>().FindUsable(name)->RequireComponent<engine::Button>();
+        auto& button =
+            engine::System<engine::EventSystem>().FindUsable(name)->RequireComponent<engine::Button>();
         button.onClick();
         button.onClick();
     }
@@ -124,8 +127,8 @@ TEST_F(GameScreens, ALostLevelIsReplayedOrSkippedOnce) {
 
 TEST_F(GameScreens, TheFifthLevelOffersSantaOnceAndClaimingRestartsIt) {
     StartLevel();
-    Levels().SelectLevel(5);
     Tap("btnHome");
+    Levels().SelectLevel(5);
     Tap("TaptoplayButton");
     ExpectScreen("SuggestPopupPresenter");
     const int spawns = Spawns();

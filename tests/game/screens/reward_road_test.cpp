@@ -23,19 +23,17 @@ TEST_F(ScreenParts, TheBarRunsFromOneRewardLevelToTheNext) {
     };
     constexpr const char* kFiveAndTen = "5,,,Bus,\n10,,,Van,\n";
     const Case cases[] = {
-        {kFiveAndTen, 20, 7, {6, 10}, 0.4f},
-        {kFiveAndTen, 20, 10, {6, 10}, 1},
-        {kFiveAndTen, 20, 12, {11, 5}, 2.0f / 15},
-        {"1,,,Bus,\n", 20, 1, {1, 1}, 1},
-        {"", 20, 3, {1, 21}, 3.0f / 21},
-        {kFiveAndTen, 3, 2, {1, 4}, 0.5f},
-        {kFiveAndTen, 0, 7, {6, 10}, 0.4f},
-        {kFiveAndTen, 0, 11, {1, 12}, 11.0f / 12},
+        {kFiveAndTen, 20, 7, {6, 10}, 0.4f},       {kFiveAndTen, 20, 10, {6, 10}, 1},
+        {kFiveAndTen, 20, 12, {11, 5}, 2.0f / 15}, {"1,,,Bus,\n", 20, 1, {1, 1}, 1},
+        {"", 20, 3, {1, 21}, 3.0f / 21},           {kFiveAndTen, 3, 2, {1, 4}, 0.5f},
+        {kFiveAndTen, 0, 7, {6, 10}, 0.4f},        {kFiveAndTen, 0, 11, {1, 12}, 11.0f / 12},
     };
+    engine::Types().Add<veyra::VeyraLevelBlueprint>();
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.mapCount << " maps, level " << each.won);
         veyra::VeyraLevelBlueprint levels;
-        levels.DeserializeFromCsv(std::string("Level,PrefabName,Description,Rewards,AltReward\n") + each.rewardRows);
+        levels.DeserializeFromCsv(std::string("Level,PrefabName,Description,Rewards,AltReward\n") +
+                                  each.rewardRows);
         const RewardRoad road(levels, each.mapCount);
         EXPECT_EQ(road.GetRewardSegment(each.won), each.segment);
         EXPECT_FLOAT_EQ(road.ProgressAt(each.won), each.progress);

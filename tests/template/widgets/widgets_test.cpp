@@ -185,9 +185,9 @@ TEST_F(Widgets, ARollingPickEndsOnTheChosenItem) {
     EXPECT_THROW(Await(roll({})), engine::ArgumentError);
 }
 
-using DeviceServices = Widgets;
+using DeviceFacts = Widgets;
 
-TEST_F(DeviceServices, VibrationFollowsThePlayersSetting) {
+TEST_F(DeviceFacts, VibrationFollowsThePlayersSetting) {
     std::vector<engine::HapticPreset> felt;
     System<engine::Haptics>().played.Add(
         {this, [&](engine::HapticPreset preset) { felt.push_back(preset); }});
@@ -200,7 +200,7 @@ TEST_F(DeviceServices, VibrationFollowsThePlayersSetting) {
     EXPECT_THAT(felt, ElementsAre(engine::HapticPreset::HeavyImpact));
 }
 
-TEST_F(DeviceServices, ReachabilityIsSampledInRealTime) {
+TEST_F(DeviceFacts, ReachabilityIsSampledInRealTime) {
     engine::Time().scale = 0;
     System<engine::Device>().settings.isReachable = false;
     EXPECT_TRUE(Get<IInternetService>().IsInternetAvailable());
@@ -208,7 +208,7 @@ TEST_F(DeviceServices, ReachabilityIsSampledInRealTime) {
     EXPECT_FALSE(Get<IInternetService>().IsInternetAvailable());
 }
 
-TEST_F(DeviceServices, FeatureFlagsFollowTheFirstFetchOnly) {
+TEST_F(DeviceFacts, FeatureFlagsFollowTheFirstFetchOnly) {
     struct Remote final : kivo::IRemoteConfig {
         bool IsConfigFetchedSucceed() const override { return !switchedOff.empty(); }
         bool GetRemoteConfigBoolValue(const std::string& key, bool fallback) const override {

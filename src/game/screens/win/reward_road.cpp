@@ -15,9 +15,13 @@ int RewardRoad::MapNumberOf(int level) const {
 }
 
 RewardRoad::Segment RewardRoad::GetRewardSegment(int level) const {
-    const int lap = mapCount_ > 0 ? mapCount_ : static_cast<int>(levels_.size());
+    // One lap at most; levels that do not wrap end with the table.
+    int last = level + mapCount_ - 1;
+    if (mapCount_ <= 0) {
+        for (const auto& [number, row] : levels_) last = std::max(last, number);
+    }
     int next = level;
-    while (next < level + lap && !HasReward(next)) ++next;
+    while (next < last && !HasReward(next)) ++next;
     if (!HasReward(next)) {
         if (mapCount_ <= 0) return {1, level + 1};
         const int left = level / mapCount_ * mapCount_ + 1;

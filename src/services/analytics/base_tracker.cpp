@@ -5,9 +5,15 @@
 
 namespace kivo {
 
+BaseTracker::BaseTracker(SignalBus& signalBus, const AnalyticsEventCustomizationConfig& routing)
+    : signalBus_(signalBus), routing_(routing) {
+    // Not left to Initialize: a service that is initialised earlier may start the hub, and the launch's
+    // events and user properties would go unheard.
+    signalBus_.Subscribe<EventTrackedSignal>({this, &BaseTracker::EventTracked});
+}
+
 void BaseTracker::Initialize() {
     if (!trackerReady_.IsDone()) TrackerSetup();
-    signalBus_.Subscribe<EventTrackedSignal>({this, &BaseTracker::EventTracked});
     signalBus_.Subscribe<SetUserIdSignal>(
         {this, [this](const SetUserIdSignal& signal) { SetUserId(signal.UserId); }});
 }

@@ -23,8 +23,7 @@ public:
 protected:
     using EventDelegate = engine::Callback<const AnyEvent&, const std::optional<AnalyticValues>&>;
 
-    BaseTracker(SignalBus& signalBus, const AnalyticsEventCustomizationConfig& routing)
-        : signalBus_(signalBus), routing_(routing) {}
+    BaseTracker(SignalBus& signalBus, const AnalyticsEventCustomizationConfig& routing);
 
     /// Starts the service, and completes `trackerReady_` now or later. If that fails, events are dropped.
     virtual void TrackerSetup() = 0;

@@ -80,6 +80,27 @@ TEST_F(Analytics, EachTrackerSendsAnEventInItsOwnWay) {
                 Contains(HasSubstr(R"("mediation":"YandexAdsWrapper")")));
 }
 
+class EarlyStarter final : public IInitializable {
+public:
+    explicit EarlyStarter(IAnalyticServices& hub) : hub_(hub) {}
+    void Initialize() override { hub_.Start(); }
+
+private:
+    IAnalyticServices& hub_;
+
+    DESCRIBE(EarlyStarter, (IInitializable))
+};
+
+TEST_F(Analytics, TheLaunchReachesATrackerThatIsInitialisedAfterTheHubStarts) {
+    StartServices([&](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(std::make_shared<AnalyticsEventCustomizationConfig>());
+        builder.Register<EarlyStarter>().AsImplementedInterfaces();
+        builder.Register<FirebaseAnalyticTracker>().AsImplementedInterfaces();
+    });
+    EXPECT_THAT(Journal("firebase", "game_launched"), SizeIs(1));
+    EXPECT_THAT(Journal("firebase", "set_user_property"), Contains(HasSubstr("install_date")));
+}
+
 TEST_F(Analytics, APropertyTravelsOnceEvenIfSetDuringADelivery) {
     IAnalyticServices& hub = StartHub();
     Get<SignalBus>().Subscribe<EventTrackedSignal>(

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/assets/asset_database.h"
+#include "engine/ui/sprite.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
+constexpr int kIconSize = 128;
 
 struct Options {
     std::string dataFolder;
@@ -49,6 +52,7 @@ void Play(const Options& options) {
         .deepLink = options.deepLink,
         .engine = {.seed = std::random_device()()},
     });
+    window.SetIcon(engine::Bitmap::DecodeSvg(engine::Assets().Load<engine::Sprite>("drivlo")->svg, kIconSize, kIconSize));
     engine::RunMainLoop(window, [&game](double seconds) { game.Advance(seconds); });
 }
 

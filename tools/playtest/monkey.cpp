@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include "engine/core/errors.h"
 #include "engine/device/device.h"
 #include "engine/device/display.h"
 #include "playtest/finger.h"
@@ -12,6 +13,9 @@ namespace {
 using engine::Rect;
 using engine::System;
 using engine::Vec2;
+
+/// Locked input, or a screen without a way on, shows as nothing to press for this many seconds.
+constexpr double kLongestWait = 30;
 
 class Monkey {
 public:
@@ -74,7 +78,12 @@ void RunMonkey(Playtest& playtest, Finger& finger, double seconds) {
     System<engine::Device>().SetPaused(false);
     const auto now = [] { return engine::Time().Seconds(engine::TimeBase::Real); };
     Monkey monkey(playtest, finger);
-    for (const double end = now() + seconds; now() < end;) monkey.Act();
+    double lastWayOn = now();
+    for (const double end = now() + seconds; now() < end;) {
+        monkey.Act();
+        if (!AllTargets().empty()) lastWayOn = now();
+        if (now() - lastWayOn > kLongestWait) throw engine::Error("There has been nothing to press for {} s", kLongestWait);
+    }
 }
 
 }  // namespace playtest

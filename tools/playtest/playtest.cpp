@@ -1,6 +1,9 @@
 #include "playtest/playtest.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <numeric>
 
 #include "engine/core/errors.h"
 #include "engine/device/data_folder.h"
@@ -37,10 +40,28 @@ Playtest::Playtest(const PlaytestSettings& settings)
 }
 
 void Playtest::RunFrame() {
+    const auto start = std::chrono::steady_clock::now();
     game_->Advance(FrameSeconds());
-    if (!settings_.drawsEveryFrame) return;
-    engine::System<engine::Renderer>().DrawFrame();
-    engine::Renderer::Finish();
+    if (settings_.drawsEveryFrame) {
+        engine::System<engine::Renderer>().DrawFrame();
+        engine::Renderer::Finish();
+    }
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    if (frameMilliseconds_) frameMilliseconds_->push_back(taken.count());
+}
+
+void Playtest::Restart(double secondsLater) {
+    settings_.game.engine.virtualStart = engine::Time().UtcNow() + engine::TimeSpan::FromSeconds(secondsLater);
+    game_.emplace(settings_.game);
+}
+
+std::string Playtest::TakeTimings() {
+    std::vector<double> frames = std::exchange(frameMilliseconds_, std::vector<double>()).value_or(std::vector<double>());
+    if (frames.empty()) return "timing frames=0";
+    std::ranges::sort(frames);
+    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+    return fmt::format("timing frames={} mean={:.3f} p99={:.3f} max={:.3f}", frames.size(), mean,
+                       frames[frames.size() * 99 / 100], frames.back());
 }
 
 void Playtest::Wait(double seconds) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/console.h"
 #include "game/app/game.h"
@@ -29,6 +31,10 @@ public:
     void Wait(double seconds);
     /// Runs frames until `condition` holds; false if it still does not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// Quits through the normal save, and launches again on the same data `secondsLater`.
+    void Restart(double secondsLater);
+    /// How long the frames since the last call took to run, in real milliseconds, as one line.
+    std::string TakeTimings();
     void SaveShot(const std::filesystem::path& file);
 
     double FrameSeconds() const { return 1.0 / settings_.framesPerSecond; }
@@ -40,6 +46,8 @@ private:
     std::atomic<int> errorCount_ = 0;
     engine::ConsoleListener listener_;
     std::optional<drivlo::Game> game_;
+    /// Kept from the first TakeTimings on.
+    std::optional<std::vector<double>> frameMilliseconds_;
 };
 
 }  // namespace playtest

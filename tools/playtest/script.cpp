@@ -93,6 +93,8 @@ void ScriptRunner::Execute(const std::string& name, const Words& arguments,
         {"back", 0, 0, [&] { finger_.Back(); }},
         {"pause", 0, 0, [] { System<engine::Device>().SetPaused(true); }},
         {"resume", 0, 0, [] { System<engine::Device>().SetPaused(false); }},
+        {"restart", 0, 1, [&] { playtest_.Restart(arguments.empty() ? 0 : number(0)); }},
+        {"timing", 0, 0, [&] { std::cerr << playtest_.TakeTimings() << std::endl; }},
         {"monkey", 1, 1, [&] { RunMonkey(playtest_, finger_, number(0)); }},
         {"shot", 1, 1, [&] { playtest_.SaveShot(arguments[0]); }},
         {"state", 0, 0, [&] { std::cout << StateLine(playtest_) << '\n'

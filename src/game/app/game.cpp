@@ -18,6 +18,7 @@ Game::Game(const GameSettings& settings) : engine_(settings.engine) {
 
     engine::RegisterEngineTypes(engine::Types());
     engine::Assets().AddRoot(engine::ShippedAssetFolder());
+    if (!settings.extraAssets.empty()) engine::Assets().AddRoot(settings.extraAssets);
     StartGame();
 }
 

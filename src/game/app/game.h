@@ -14,6 +14,8 @@ struct GameSettings {
     glm::ivec2 viewSize{540, 960};
     /// The link that started the game, if one did.
     std::string deepLink;
+    /// Content that lies over the shipped content, if any.
+    std::filesystem::path extraAssets;
     engine::EngineSettings engine;
 };
 

@@ -6,11 +6,11 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/asset_database.h"
-#include "engine/ui/sprite.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/window.h"
+#include "engine/ui/sprite.h"
 #include "game/app/game.h"
 
 namespace {
@@ -52,7 +52,8 @@ void Play(const Options& options) {
         .deepLink = options.deepLink,
         .engine = {.seed = std::random_device()()},
     });
-    window.SetIcon(engine::Bitmap::DecodeSvg(engine::Assets().Load<engine::Sprite>("drivlo")->svg, kIconSize, kIconSize));
+    window.SetIcon(engine::Bitmap::DecodeSvg(engine::Assets().Load<engine::Sprite>("drivlo")->svg, kIconSize,
+                                             kIconSize));
     engine::RunMainLoop(window, [&game](double seconds) { game.Advance(seconds); });
 }
 

@@ -45,7 +45,8 @@ void Declare(CLI::App& app, PlaytestSettings& settings, std::vector<std::string>
     drivlo::GameSettings& game = settings.game;
     app.add_option("--data-dir", game.dataFolder, "The player's data (default: a temporary folder)")
         ->type_name("DIR");
-    app.add_option("--assets", game.extraAssets, "Content that lies over the shipped content")->type_name("DIR");
+    app.add_option("--assets", game.extraAssets, "Content that lies over the shipped content")
+        ->type_name("DIR");
     app.add_option("--level", settings.level, "Start from a save at this level")->check(CLI::PositiveNumber);
     app.add_option("--park-level", settings.parkLevel, "The same for the car park")
         ->check(CLI::PositiveNumber);

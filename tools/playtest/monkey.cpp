@@ -82,7 +82,8 @@ void RunMonkey(Playtest& playtest, Finger& finger, double seconds) {
     for (const double end = now() + seconds; now() < end;) {
         monkey.Act();
         if (!AllTargets().empty()) lastWayOn = now();
-        if (now() - lastWayOn > kLongestWait) throw engine::Error("There has been nothing to press for {} s", kLongestWait);
+        if (now() - lastWayOn > kLongestWait)
+            throw engine::Error("There has been nothing to press for {} s", kLongestWait);
     }
 }
 

@@ -51,15 +51,18 @@ void Playtest::RunFrame() {
 }
 
 void Playtest::Restart(double secondsLater) {
-    settings_.game.engine.virtualStart = engine::Time().UtcNow() + engine::TimeSpan::FromSeconds(secondsLater);
+    settings_.game.engine.virtualStart =
+        engine::Time().UtcNow() + engine::TimeSpan::FromSeconds(secondsLater);
     game_.emplace(settings_.game);
 }
 
 std::string Playtest::TakeTimings() {
-    std::vector<double> frames = std::exchange(frameMilliseconds_, std::vector<double>()).value_or(std::vector<double>());
+    std::vector<double> frames =
+        std::exchange(frameMilliseconds_, std::vector<double>()).value_or(std::vector<double>());
     if (frames.empty()) return "timing frames=0";
     std::ranges::sort(frames);
-    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+    const double mean =
+        std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     return fmt::format("timing frames={} mean={:.3f} p99={:.3f} max={:.3f}", frames.size(), mean,
                        frames[frames.size() * 99 / 100], frames.back());
 }

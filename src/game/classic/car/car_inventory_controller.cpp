@@ -1,6 +1,7 @@
 #include "game/classic/car/car_inventory_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/console.h"
 #include "game/app/game_records.h"
@@ -53,8 +54,8 @@ float CarInventoryController::GetMinimumUnOwnedCarPrice() const {
     for (const auto& car : GetAllCarItemData()) {
         if (car->ShopBlueprintRecord) prices.push_back(static_cast<float>(car->ShopBlueprintRecord->Price));
     }
-    if (prices.empty()) throw engine::InvalidOperationError("The shop has no cars");
-    return std::ranges::min(prices);
+    // A broken table must not keep the home screen from opening.
+    return prices.empty() ? std::numeric_limits<float>::infinity() : std::ranges::min(prices);
 }
 
 bool CarInventoryController::HasNews() const {

@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 
 /// Turns a distance field into white with premultiplied coverage, soft over about one texel.
-Bitmap Filled(Bitmap field) {
+Bitmap Filled(Bitmap field, float weight) {
     constexpr int kSharpness = 20;
+    const int edge = static_cast<int>(128 * (1 - weight / Font::kReach));
     for (size_t i = 0; i < field.pixels.size(); i += 4) {
-        const int coverage = std::clamp((field.pixels[i + 3] - 128) * kSharpness + 128, 0, 255);
+        const int coverage = std::clamp((field.pixels[i + 3] - edge) * kSharpness + 128, 0, 255);
         std::fill_n(&field.pixels[i], 4, static_cast<std::uint8_t>(coverage));
     }
     return field;
@@ -49,7 +50,7 @@ void WorldText::Draw(Painter& painter) const {
 }
 
 TextBlock WorldText::Block() const {
-    return Typeset(ParseText(text, false), {.size = size, .alignment = 0.5f});
+    return Typeset(ParseText(text, false), {.size = size, .tracking = tracking, .alignment = 0.5f});
 }
 
 const WorldText::Glyph& WorldText::GlyphOf(char32_t letter) const {
@@ -58,7 +59,7 @@ const WorldText::Glyph& WorldText::GlyphOf(char32_t letter) const {
     GlyphField field = System<Font>().Render(letter);
     if (!field.bitmap.pixels.empty()) {
         entry->second = {
-            std::make_shared<Texture>(Filled(std::move(field.bitmap)), Texture::Sampling{.mipmaps = true}),
+            std::make_shared<Texture>(Filled(std::move(field.bitmap), weight), Texture::Sampling{.mipmaps = true}),
             field.area};
     }
     return entry->second;

@@ -17,6 +17,10 @@ public:
     std::string text;
     /// The em, in the object's units.
     float size = 1;
+    /// In ems: how far the letters swell (below Font::kReach; set it before they are first drawn), and the
+    /// extra room between them.
+    float weight = 0;
+    float tracking = 0;
 
     std::optional<Bounds> VisibleBounds() const override;
     void Draw(Painter& painter) const override;
@@ -33,7 +37,7 @@ private:
     std::shared_ptr<const Mesh> square_;
     mutable std::map<char32_t, Glyph> glyphs_;
 
-    DESCRIBE(WorldText, (Drawable), text, size)
+    DESCRIBE(WorldText, (Drawable), text, size, weight, tracking)
 };
 
 }  // namespace engine

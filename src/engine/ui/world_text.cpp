@@ -58,9 +58,9 @@ const WorldText::Glyph& WorldText::GlyphOf(char32_t letter) const {
     if (!isNew) return entry->second;
     GlyphField field = System<Font>().Render(letter);
     if (!field.bitmap.pixels.empty()) {
-        entry->second = {
-            std::make_shared<Texture>(Filled(std::move(field.bitmap), weight), Texture::Sampling{.mipmaps = true}),
-            field.area};
+        entry->second = {std::make_shared<Texture>(Filled(std::move(field.bitmap), weight),
+                                                   Texture::Sampling{.mipmaps = true}),
+                         field.area};
     }
     return entry->second;
 }

@@ -27,6 +27,8 @@ const std::string kGap = R"({"include": "Ground", "with": {"points": [[-5, 0], [
                             {"include": "Ground", "with": {"points": [[18, 0], [60, 0], [60, -7], [18, -7]]}})";
 const std::string kHill = R"({"include": "Ground", "with": {"points":
                               [[-5, 0], [6, 0], [14, 4], [20, 4], [30, 0], [60, 0], [60, -7], [-5, -7]]}})";
+const std::string kRamp = R"({"include": "Ground", "with": {"points":
+                              [[-5, 0], [6, 0], [14, 2], [14, -4], [60, -4], [60, -7], [-5, -7]]}})";
 const std::string kSpikes = R"({"include": "Spikes", "position": [13, 0, 0]},)";
 const std::string kTnt = R"({"include": "Tnt", "position": [14, 0, 0]},)";
 const std::string kMine = R"({"include": "Mine", "with": {"to": [0, 0.5, 0]}, "position": [15, 5, 0]},)";
@@ -50,6 +52,7 @@ void PrintTo(const Drive& drive, std::ostream* out) {
 
 const Drive kDrives[] = {
     {"OverAHill", kHill, {}, true},
+    {"OffARamp", kRamp, {}, true},
     {"IntoTheSea", kGap, {}, false},
     {"IntoSpikes", kSpikes + kRoad, {}, false},
     {"IntoAnExplosive", kTnt + kRoad, {}, false},

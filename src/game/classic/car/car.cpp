@@ -1,6 +1,7 @@
 #include "game/classic/car/car.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera_rig.h"
@@ -14,6 +15,10 @@ using engine::Vec3;
 
 /// Units a second. It keeps the wheels on the road over a crest.
 constexpr float kDownwardSpeed = 5;
+/// Radians; a little more than a slope of 1 in 2.
+constexpr float kSteepestPitch = 0.5f;
+/// The fraction of the excess pitch that is taken away in a second.
+constexpr float kRightingSpeed = 10;
 /// How far along the path, as a percent, the head looks.
 constexpr double kLookAhead = 0.01;
 
@@ -39,6 +44,13 @@ float Car::Velocity() const {
 void Car::SetVelocity(float speed) {
     Rigidbody->velocity = {speed, -kDownwardSpeed, 0};
     SetBoolIsMoving(speed > 0);
+}
+
+void Car::KeepUpright() {
+    const Vec3 heading = head_->Forward();
+    const float pitch = std::atan2(heading.y, heading.x);
+    const float excess = pitch - std::clamp(pitch, -kSteepestPitch, kSteepestPitch);
+    if (excess != 0) Rigidbody->angularVelocity = {0, 0, -excess * kRightingSpeed};
 }
 
 void Car::SetFreezePhysics(bool isFrozen) {

@@ -47,6 +47,8 @@ public:
     float Velocity() const;
     /// Drives to the right. At any speed, 0 too, the car also presses downwards.
     void SetVelocity(float speed);
+    /// Turns back a car that is tilted further than any road would tilt it.
+    void KeepUpright();
     bool FreezePhysics() const { return !Rigidbody->useGravity; }
     void SetFreezePhysics(bool isFrozen);
     /// Puts the centre of mass at the tail, wherever a flight has taken that.

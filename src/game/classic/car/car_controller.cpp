@@ -86,6 +86,7 @@ void CarController::SetCarPhysicMaterial(const Friction& material) {
 
 void CarController::Move() {
     CurrentCar->SetVelocity(kDrivingSpeed);
+    CurrentCar->KeepUpright();
 }
 
 engine::Task<> CarController::FlyMove(float moveHeadDuration, float moveTailDuration) {

@@ -28,7 +28,7 @@ const std::string kGap = R"({"include": "Ground", "with": {"points": [[-5, 0], [
 const std::string kHill = R"({"include": "Ground", "with": {"points":
                               [[-5, 0], [6, 0], [14, 4], [20, 4], [30, 0], [60, 0], [60, -7], [-5, -7]]}})";
 const std::string kRamp = R"({"include": "Ground", "with": {"points":
-                              [[-5, 0], [6, 0], [14, 2], [14, -4], [60, -4], [60, -7], [-5, -7]]}})";
+                              [[-5, 0], [4, 0], [16, 4], [16, 0], [60, 0], [60, -7], [-5, -7]]}})";
 const std::string kSpikes = R"({"include": "Spikes", "position": [13, 0, 0]},)";
 const std::string kTnt = R"({"include": "Tnt", "position": [14, 0, 0]},)";
 const std::string kMine = R"({"include": "Mine", "with": {"to": [0, 0.5, 0]}, "position": [15, 5, 0]},)";
@@ -88,7 +88,9 @@ TEST_P(Driving, EndsTheSameWayAtEveryFrameRate) {
         ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); })) << Head().x;
         RunFor(1);
         EXPECT_THAT(outcomes, ElementsAre(drive.wins));
-        EXPECT_NEAR(Head().x, firstEnd.value_or(Head().x), 0.1f);
+        // Sinking is noticed once a frame, so a wreck tumbles to the sea bed a step sooner or later.
+        const bool hasSunk = Head().y < -7;
+        EXPECT_NEAR(Head().x, firstEnd.value_or(Head().x), hasSunk ? 1 : 0.1f);
         firstEnd = Head().x;
         if (drive.wins) EXPECT_GT(TheCar().Head().Up().y, 0.99f);
     }

@@ -52,6 +52,7 @@ TEST_F(DailyRewardPopup, PaysEachDayOfAWeekAndStartsOver) {
         if (visit++ == 2) Shot();
         Tap("btnClaim");
         EXPECT_EQ(Coins(), total += reward);
+        EXPECT_EQ(Inventory().GetItemData("UnicornCar")->CurrentStatus == Status::Owned, visit >= 7);
         RunFor(2);
         EXPECT_NE(CurrentScreen(), kPopup);
     }

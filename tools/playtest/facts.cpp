@@ -14,6 +14,8 @@
 #include "framework/screens/screen_manager.h"
 #include "framework/screens/screen_presenter_core.h"
 #include "game/app/game_records.h"
+#include "game/car_park/car/car_park.h"
+#include "game/car_park/car_park_controller.h"
 #include "game/car_park/progress/car_park_level_data.h"
 #include "game/classic/car/car_controller.h"
 #include "game/classic/car/car_inventory_controller.h"
@@ -82,6 +84,18 @@ int ParkLevel(const drivlo::VeyraCarParkLevelData& record) {
     return record.CurrentLevel;
 }
 
+/// What each car is doing, such as "Win,Moving,Lose".
+std::string ParkCars(const drivlo::CarParkController& controller) {
+    constexpr std::string_view kPrefix = "CarPark";
+    std::string states;
+    for (const auto& car : controller.ListCurrentsCar()) {
+        const drivlo::ICarParkState& state = car->CarParkState();
+        const std::string name = engine::ShortName(typeid(state)).substr(kPrefix.size());
+        states += (states.empty() ? "" : ",") + name.substr(0, name.rfind("State"));
+    }
+    return states;
+}
+
 int Coins(const veyra::VeyraInventoryData& record) {
     const auto coins = record.IDToCurrencyData.find(drivlo::CoinKeyConstant::DefaultSoftCurrencyID);
     return coins == record.IDToCurrencyData.end() ? 0 : coins->second->Value;
@@ -108,6 +122,7 @@ constexpr Fact kFacts[] = {
     {"panel", [](const Playtest&) -> Json { return IsDrawPanelShown(); }},
     {"level", From<veyra::VeyraLevelDataController, Level>},
     {"park_level", From<drivlo::VeyraCarParkLevelData, ParkLevel>},
+    {"park_cars", From<drivlo::CarParkController, ParkCars>},
     {"coins", From<veyra::VeyraInventoryData, Coins>},
     {"earned_coins", From<drivlo::CacheLocalData, EarnedCoins>},
     {"ad", FullScreenAd},

@@ -3,7 +3,6 @@
 #include "engine/core/errors.h"
 #include "engine/device/display.h"
 #include "engine/device/input.h"
-#include "engine/render/camera.h"
 #include "playtest/facts.h"
 #include "playtest/playtest.h"
 #include "playtest/sight.h"
@@ -116,10 +115,9 @@ void Finger::Stroke(const std::vector<Vec2>& points) {
 }
 
 void Finger::Path(const std::vector<Vec2>& points) {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) throw Error("There is no camera to draw a path under");
+    AwaitSettled(playtest_, [&] { return FindMapPoint(points.front()); }, "The car park");
     std::vector<Vec2> pixels;
-    for (const Vec2& point : points) pixels.emplace_back(camera->WorldToScreenPoint({point, 0}));
+    for (const Vec2& point : points) pixels.push_back(PixelOnMap(point));
     DragThrough(pixels);
 }
 

@@ -1,6 +1,10 @@
 #include "playtest/sight.h"
 
 #include "engine/scene/world.h"
+#include "engine/scene/world.h"
+#include "game/car_park/car_park_controller.h"
+#include "game/car_park/drawing/draw_line_car_park.h"
+#include "game/car_park/drawing/draw_line_car_park_view.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/interface_camera.h"
 #include "engine/ui/rect_transform.h"
@@ -40,6 +44,17 @@ std::optional<engine::Rect> DrawPanel() {
     if (!panel) return std::nullopt;
     const auto corners = RectOf(*panel).WorldCorners();
     return engine::Rect{engine::InterfaceToScreen(corners[0]), engine::InterfaceToScreen(corners[2])};
+}
+
+engine::Vec2 PixelOnMap(engine::Vec2 point) {
+    return engine::Camera::Main()->WorldToScreenPoint({point, drivlo::kPathDepth});
+}
+
+std::optional<engine::Vec2> FindMapPoint(engine::Vec2 point) {
+    const auto* input = engine::GetWorld().FindComponent<drivlo::DrawLineCarParkView>();
+    if (!input || !input->Model->carParkController->IsPlaying()) return std::nullopt;
+    const engine::Vec2 pixel = PixelOnMap(point);
+    return input->IsUncovered(pixel) ? std::optional(pixel) : std::nullopt;
 }
 
 }  // namespace playtest

@@ -18,4 +18,9 @@ bool IsDrawPanelShown();
 /// None while it is hidden or covered.
 std::optional<engine::Rect> DrawPanel();
 
+/// Where a point of the car park's map shows.
+engine::Vec2 PixelOnMap(engine::Vec2 point);
+/// The same, if a path could start there now.
+std::optional<engine::Vec2> FindMapPoint(engine::Vec2 point);
+
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #include "game/app/main_scene_installer.h"
 
+#include "engine/physics/physics_world.h"
 #include "framework/audio/audio_service.h"
 #include "framework/injection/container_extensions.h"
 #include "framework/screens/screen_manager_installer.h"
@@ -25,6 +26,7 @@
 namespace drivlo {
 
 void MainSceneInstaller::Configure(engine::ContainerBuilder& builder) {
+    engine::Physics().gravity = {0, -9.8f, 0};
     StateManagerInstaller::RegisterStateManager(builder);
     CameraStateMachineInstall::RegisterCameraStateManager(builder);
     kivo::AsInterfacesAndSelf(builder.Register<ChangeSceneServices>());

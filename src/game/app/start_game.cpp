@@ -7,8 +7,7 @@
 #include "game/app/game_lifetime_scope.h"
 #include "game/app/game_records.h"
 #include "game/app/main_scene_installer.h"
-#include "game/car_park/progress/car_park_level_data.h"
-#include "game/car_park/progress/car_park_level_data_controller.h"
+#include "game/car_park/car_park_types.h"
 #include "game/classic/classic_types.h"
 #include "game/screens/screen_types.h"
 #include "sdk/stand_ins.h"
@@ -26,7 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     kivo::RegisterServiceTypes(types);
     veyra::RegisterTemplateTypes(types);
     types.Add<GameLifetimeScope, MainSceneInstaller, UserLocalData>();
-    types.Add<VeyraCarParkLevelData, VeyraCarParkLevelDataController>();
+    RegisterCarParkTypes(types);
     RegisterClassicTypes(types);
     RegisterGameScreenTypes(types);
 }

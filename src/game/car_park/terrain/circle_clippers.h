@@ -45,6 +45,8 @@ public:
     void FinishClip() { doClip_ = false; }
     /// One circle, whether or not a stroke is under way.
     void Clip(engine::Vec3 point);
+    /// One circle that a stroke under way does not go on from.
+    void ClipAside(engine::Vec3 point) const { CarveCircle(ToTerrain(point)); }
     /// Carves the two fixed cuts.
     void Cut();
 

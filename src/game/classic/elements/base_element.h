@@ -18,6 +18,8 @@ public:
 
 protected:
     virtual void TakeEffect() = 0;
+    /// Lets the next hit count again.
+    void Rearm() { wasHit_ = false; }
     /// Plays the sound and destroys the object.
     void VanishWith(const std::string& keySoundHit);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace drivlo {
+
+void RegisterCarParkTypes(engine::TypeRegistry& types);
+
+}  // namespace drivlo

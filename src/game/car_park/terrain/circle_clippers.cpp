@@ -50,10 +50,10 @@ void RuntimeCircleClipper::CarveTo(engine::Vec2 point) {
 void RuntimeCircleClipper::CutSegment(const engine::Transform& from, const engine::Transform& to) {
     constexpr int kSamples = 10;
     for (int i = 0; i < kSamples; ++i) {
-        const engine::Vec2 point =
+        const engine::Vec3 point =
             glm::mix(from.Position(), to.Position(), static_cast<float>(i) / (kSamples - 1));
         engine::LogInfo(fmt::format("Point {}: ({:.2f}, {:.2f})", i + 1, point.x, point.y));
-        Clipper({point, 0});
+        Clipper(point);
     }
     FinishClip();
 }

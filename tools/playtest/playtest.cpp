@@ -20,9 +20,9 @@ void WriteSave(const PlaytestSettings& settings) {
     // The home screen lets nobody into the car park before this level of the main mode.
     constexpr int kCarParkOpens = 4;
     if (settings.level || settings.parkLevel) {
-        save.SetString(
-            "LD-VeyraUserLevelData",
-            fmt::format(R"({{"CurrentLevel":{0},"ModeToCurrentLevel":{{"classic":{0}}}}})", settings.level.value_or(kCarParkOpens)));
+        save.SetString("LD-VeyraUserLevelData",
+                       fmt::format(R"({{"CurrentLevel":{0},"ModeToCurrentLevel":{{"classic":{0}}}}})",
+                                   settings.level.value_or(kCarParkOpens)));
     }
     if (settings.parkLevel) {
         save.SetString("LD-VeyraCarParkLevelData",

@@ -1,13 +1,12 @@
 #include "playtest/sight.h"
 
 #include "engine/scene/world.h"
-#include "engine/scene/world.h"
-#include "game/car_park/car_park_controller.h"
-#include "game/car_park/drawing/draw_line_car_park.h"
-#include "game/car_park/drawing/draw_line_car_park_view.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/interface_camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/car_park/car_park_controller.h"
+#include "game/car_park/drawing/draw_line_car_park.h"
+#include "game/car_park/drawing/draw_line_car_park_view.h"
 
 namespace playtest {
 namespace {

@@ -180,7 +180,8 @@ engine::Task<> CarParkController::Explode(engine::Lifetime, engine::Vec3 positio
     ResetIfAllCarHadStateLose();
 }
 
-engine::Tween CarParkController::Pulse(std::vector<engine::Handle<engine::ParticleSystem>> effects, bool loop) {
+engine::Tween CarParkController::Pulse(std::vector<engine::Handle<engine::ParticleSystem>> effects,
+                                       bool loop) {
     const engine::Lifetime map = ChallengeMap.GetLifetime();
     const auto play = [effects = std::move(effects)] {
         for (const auto& effect : effects) effect->Play();

@@ -27,7 +27,9 @@ class VfxController;
 
 /// Runs the cars of the current map. Each drawing sends them all off from their starts together; the level is
 /// won when all have parked, and starts again when all have crashed. What it has put off ends with the map.
-class CarParkController final : public kivo::IInitializable, public engine::IDisposable, public engine::Owner {
+class CarParkController final : public kivo::IInitializable,
+                                public engine::IDisposable,
+                                public engine::Owner {
 public:
     using Cars = std::vector<engine::Handle<CarPark>>;
 

@@ -18,6 +18,7 @@
 #include "game/car_park/main_scene_installer_challenge_mode.h"
 #include "game/car_park/map/challenge_map.h"
 #include "game/car_park/map/map_car_park_controller.h"
+#include "game/car_park/placeholders.h"
 #include "game/car_park/progress/car_park_level_data_controller.h"
 #include "game/car_park/screens/button_creative.h"
 #include "game/car_park/screens/game_home_screen.h"
@@ -35,7 +36,7 @@ void RegisterCarParkTypes(engine::TypeRegistry& types) {
     types.Add<ChallengeMap, StartAndEndPosition, CarPark, DrawLineCarPark, DrawLineCarParkView>();
     types.Add<DestructibleTerrain, RuntimeCircleClipper, AwakeCircleClipper>();
     types.Add<car_park::FinishPoint, CarParkCoin, Teleport, TeleportController, tunnel::Input>();
-    types.Add<RemoteBridge, BridgeController, CanGat, BarieChan>();
+    types.Add<RemoteBridge, BridgeController, CanGat, BarieChan, Tunnel, MapMode2>();
     types.Add<GameHomeScreenView, GamePlayScreenView, GameWinScreenView, Tutorial, ButtonCreative>();
 }
 

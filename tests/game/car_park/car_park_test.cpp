@@ -31,9 +31,11 @@ using engine::Vec3;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view kOneCar = R"({"include": "ParkPair", "with": {"from": [0, -8, 0], "to": [0, 8, 0]}},
+constexpr std::string_view kOneCar =
+    R"({"include": "ParkPair", "with": {"from": [0, -8, 0], "to": [0, 8, 0]}},
                                         {"include": "ParkCoin", "position": [0, -4, 0]})";
-constexpr std::string_view kCrossing = R"({"include": "ParkPair", "with": {"from": [-4, -8, 0], "to": [4, 8, 0]}},
+constexpr std::string_view kCrossing =
+    R"({"include": "ParkPair", "with": {"from": [-4, -8, 0], "to": [4, 8, 0]}},
                                           {"include": "ParkPair", "with": {"from": [4, -8, 0], "to": [-4, 8, 0]}})";
 
 /// The whole game, with a finger to play its car park.
@@ -54,9 +56,10 @@ struct CarParkMode : test::UiTest {
     }
 
     static bool IsEngineHeard() {
-        return std::ranges::any_of(engine::GetWorld().FindComponents<engine::AudioSource>(), [](auto* source) {
-            return source->IsPlaying() && source->loop && source->channel == engine::AudioChannel::Sound;
-        });
+        return std::ranges::any_of(
+            engine::GetWorld().FindComponents<engine::AudioSource>(), [](auto* source) {
+                return source->IsPlaying() && source->loop && source->channel == engine::AudioChannel::Sound;
+            });
     }
 
     void UseMap(std::string_view pieces) {
@@ -67,7 +70,8 @@ struct CarParkMode : test::UiTest {
         RestartEngine();
         System<engine::Device>().OpenDataFolder(data.Path());
         StartGame();
-        ASSERT_TRUE(RunUntil([] { return IsUsable("TaptoplayButton"); }));
+        ASSERT_TRUE(RunUntil([] { return engine::GetWorld().ActiveScene().Name() == kMainScene; }));
+        RunFor(1);
     }
 
     void Enter() {
@@ -97,7 +101,8 @@ struct CarParkMode : test::UiTest {
         Vec3 finger(points.front(), kPathDepth);
         input.Press(pixel(finger));
         for (const Vec2& point : points) {
-            while (Vec2(finger) != point) input.Move(pixel(finger = engine::MoveTowards(finger, {point, kPathDepth}, 0.4f)));
+            while (Vec2(finger) != point)
+                input.Move(pixel(finger = engine::MoveTowards(finger, {point, kPathDepth}, 0.4f)));
         }
         if (releases) input.Release(pixel(finger));
         RunFrames();
@@ -117,7 +122,9 @@ TEST_F(CarParkMode, AWinCountsOnceInBothModesPaysItsCoinsAndIsSaved) {
     const int coins = Get<veyra::VeyraInventoryDataController>().GetCurrencyValue();
     int winsAtSignal = 0;
     Get<kivo::SignalBus>().Subscribe<LevelCarParkEndSignal>(
-        {this, [&](const LevelCarParkEndSignal& end) { winsAtSignal += Levels().GetLevelData(end.Level)->WinCount; }});
+        {this, [&](const LevelCarParkEndSignal& end) {
+             winsAtSignal += Levels().GetLevelData(end.Level)->WinCount;
+         }});
     Draw({{0, -8}, {0, 8}});
     ASSERT_TRUE(Reaches<CarParkWinState>());
 
@@ -148,7 +155,8 @@ TEST_F(CarParkMode, LosingAndSkippingAreRecordedAndReported) {
 
     StopEngine();
     std::ifstream analytics(data.Path() / "analytics.jsonl");
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(analytics), {}), testing::ContainsRegex("play_.*_level_1"));
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(analytics), {}),
+                testing::ContainsRegex("play_.*_level_1"));
 }
 
 TEST_F(CarParkMode, APathStartsOnlyNearACarAndIsCarriedOnFromWhereItStands) {
@@ -223,7 +231,8 @@ TEST_F(CarParkMode, ClosedGatesAreDeadlyAndAPortalTakesACarOffItsPath) {
         Draw({{0, -8}, {0, 8}});
         EXPECT_TRUE(Reaches<CarParkLoseState>()) << gate;
     }
-    Start(fmt::format(R"({}, {{"include": "ParkPortals", "with": {{"from": [0, 0, 0], "to": [5, 3, 0]}}}})", kOneCar));
+    Start(fmt::format(R"({}, {{"include": "ParkPortals", "with": {{"from": [0, 0, 0], "to": [5, 3, 0]}}}})",
+                      kOneCar));
     Draw({{0, -8}, {0, 8}});
     ASSERT_TRUE(Reaches<CarParkStayState>());
     EXPECT_EQ(Place(), Vec2(5, 3));

@@ -92,8 +92,8 @@ private:
     bool breakMove_ = false;
     bool canMove_ = false;
 
-    DESCRIBE(CarPark, (CarComponent), material, valueBlueColorHueMaterial, valueRedColorHueMaterial, listModel,
-             collider, speedMoving, signalBus, carParkController, vfxController, audioService,
+    DESCRIBE(CarPark, (CarComponent), material, valueBlueColorHueMaterial, valueRedColorHueMaterial,
+             listModel, collider, speedMoving, signalBus, carParkController, vfxController, audioService,
              vibrationService, container_)
 };
 

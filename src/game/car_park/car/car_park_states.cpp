@@ -23,7 +23,8 @@ void CarParkReadyState::Enter() {
 void CarParkMovingState::Enter() {
     const engine::Lifetime moving = listening_.Renew();
     CarPark->TriggerEnterAction.Add({moving, [this](engine::Collider& other) { OnTouch(other); }});
-    CarPark->CollisionEnterAction.Add({moving, [this](const engine::Collision& hit) { OnTouch(*hit.collider); }});
+    CarPark->CollisionEnterAction.Add(
+        {moving, [this](const engine::Collision& hit) { OnTouch(*hit.collider); }});
     CarPark->Rigidbody->isKinematic = false;
 }
 
@@ -44,8 +45,9 @@ void CarParkWinState::Enter() {
 
     const auto& spot = controller.ChallengeMap->listPointEnd.at(CarPark->IndexCar());
     const engine::Quat flipped = glm::normalize(engine::Quat(1, {180, 0, 0}));
-    CarPark->vfxController->SpawnVfx(CarPark->EColor == EColor::Blue ? "NewMagicBuffPink" : "NewMagicBuffYellow",
-                                     spot->GetTransform().Position(), engine::Vec3(2), flipped);
+    CarPark->vfxController->SpawnVfx(
+        CarPark->EColor == EColor::Blue ? "NewMagicBuffPink" : "NewMagicBuffYellow",
+        spot->GetTransform().Position(), engine::Vec3(2), flipped);
 }
 
 void CarParkLoseState::Enter() {

@@ -63,7 +63,8 @@ void DrawLineCarParkController::OnMouseHoveAction(Vec3 point) {
     gesture.canMove = false;
     gesture.canParking = true;
     Extend(spot.Position());
-    if (model_->veyraCarParkLevelDataController->CurrentLevel() == 1) model_->signalBus->Fire<TutorialCarParkSignal>();
+    if (model_->veyraCarParkLevelDataController->CurrentLevel() == 1)
+        model_->signalBus->Fire<TutorialCarParkSignal>();
 }
 
 void DrawLineCarParkController::OnMouseUpAction() {
@@ -102,7 +103,8 @@ std::optional<int> DrawLineCarParkController::FindStandingCarAt(Vec3 point) cons
     const auto& cars = model_->carParkController->ListCurrentsCar();
     for (int i = 0; i < std::ssize(cars); ++i) {
         const bool hasPath = !model_->lineManager->GetLinePosition(i).empty();
-        if (hasPath && IsNear(cars[i]->GetTransform(), point) && !cars[i]->IsIn<CarParkMovingState>()) return i;
+        if (hasPath && IsNear(cars[i]->GetTransform(), point) && !cars[i]->IsIn<CarParkMovingState>())
+            return i;
     }
     return std::nullopt;
 }

@@ -47,7 +47,8 @@ struct DrawLineCarParkModel : kivo::mvc::IModel {
 
 /// The rules of drawing. A press on a car's start begins its path afresh, and one on a car that stands
 /// elsewhere carries its path on. Points are in world space; the zero vector means off the map.
-class DrawLineCarParkController final : public kivo::mvc::IController<DrawLineCarParkModel>, public engine::Owner {
+class DrawLineCarParkController final : public kivo::mvc::IController<DrawLineCarParkModel>,
+                                        public engine::Owner {
 public:
     void SetModel(std::shared_ptr<DrawLineCarParkModel> model) override { model_ = std::move(model); }
     void Init();

@@ -7,7 +7,8 @@
 namespace drivlo {
 
 /// Hands the pointer to the rules of drawing, except for a press that belongs to the interface.
-class DrawLineCarParkView final : public kivo::mvc::BaseView<DrawLineCarParkModel, DrawLineCarParkController> {
+class DrawLineCarParkView final
+    : public kivo::mvc::BaseView<DrawLineCarParkModel, DrawLineCarParkController> {
 public:
     engine::Handle<engine::Camera> mainCamera;
     engine::Handle<LineManager> lineManager;
@@ -26,8 +27,8 @@ private:
     engine::Inject<VeyraCarParkLevelDataController> levels_;
     engine::Inject<veyra::IVibrationService> vibrationService_;
 
-    DESCRIBE(DrawLineCarParkView, (BaseView), mainCamera, lineManager, signalBus_, carParkController_, levels_,
-             vibrationService_)
+    DESCRIBE(DrawLineCarParkView, (BaseView), mainCamera, lineManager, signalBus_, carParkController_,
+             levels_, vibrationService_)
 };
 
 }  // namespace drivlo

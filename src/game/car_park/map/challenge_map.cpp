@@ -21,15 +21,16 @@ auto OfEach(const std::vector<engine::Handle<StartAndEndPosition>>& pairs, Read 
 
 bool ChallengeMap::LinkParkingSpots() {
     if (listPosition.empty() || listPosition.size() > ExtensionColor::ListColors.size()) {
-        engine::LogError(fmt::format("{} has {} cars; a map takes 1 to {}", Object().name, listPosition.size(),
-                                     ExtensionColor::ListColors.size()));
+        engine::LogError(fmt::format("{} has {} cars; a map takes 1 to {}", Object().name,
+                                     listPosition.size(), ExtensionColor::ListColors.size()));
         return false;
     }
     listPointEnd.clear();
     for (const auto& pair : listPosition) {
         auto* spot = pair->endPoint ? pair->endPoint->GetComponent<car_park::FinishPoint>() : nullptr;
         if (!spot) {
-            engine::LogError(fmt::format("Zelb Debug: End point with index {} is wrong!!!", listPointEnd.size()));
+            engine::LogError(
+                fmt::format("Zelb Debug: End point with index {} is wrong!!!", listPointEnd.size()));
             return false;
         }
         spot->challengeMap = this;

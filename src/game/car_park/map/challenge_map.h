@@ -34,7 +34,9 @@ public:
     void Init();
 
     std::vector<engine::Vec3> ListPositionStart() const;
-    std::vector<engine::Quat> ListQuaternion() const { return std::vector<engine::Quat>(listPosition.size()); }
+    std::vector<engine::Quat> ListQuaternion() const {
+        return std::vector<engine::Quat>(listPosition.size());
+    }
     std::vector<engine::Handle<engine::ParticleSystem>> ListVfxStart() const;
     std::vector<engine::Handle<engine::ParticleSystem>> ListVfxEnd() const;
     bool IsChallengeMap() const override { return true; }

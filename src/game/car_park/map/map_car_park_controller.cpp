@@ -74,7 +74,8 @@ void MapCarParkController::CarveOpenings(ChallengeMap& map) {
     RuntimeCircleClipper& clipper = *map.runtimeCircleClipper;
     for (const auto& pair : map.listPosition) {
         for (const auto& place : {pair->startPoint, pair->endPoint}) {
-            for (const auto& point : GetCirclePoints(place->Position(), kRingRadius, kRingPoints)) clipper.Clip(point);
+            for (const auto& point : GetCirclePoints(place->Position(), kRingRadius, kRingPoints))
+                clipper.Clip(point);
         }
     }
     for (const auto& item : map.listItems) clipper.Clip(item->Position());

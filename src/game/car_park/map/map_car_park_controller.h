@@ -48,8 +48,8 @@ private:
 
     engine::Task<> lastSpawn_;
 
-    DESCRIBE(MapCarParkController, (engine::Component), mainCamera, carParkController_, gameAssets_, container_,
-             signalBus_, levels_)
+    DESCRIBE(MapCarParkController, (engine::Component), mainCamera, carParkController_, gameAssets_,
+             container_, signalBus_, levels_)
 };
 
 /// Destroys the component's object. That waits for the end of the frame, so its work stops and it hides now.

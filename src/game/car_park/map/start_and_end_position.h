@@ -27,8 +27,8 @@ public:
         textP->material.color = borderEndPoint->material.color = color;
     }
 
-    DESCRIBE(StartAndEndPosition, (engine::Component), startPoint, endPoint, direction, vfxStart, vfxEnd, textP,
-             borderEndPoint)
+    DESCRIBE(StartAndEndPosition, (engine::Component), startPoint, endPoint, direction, vfxStart, vfxEnd,
+             textP, borderEndPoint)
 };
 
 }  // namespace drivlo

@@ -47,7 +47,8 @@ engine::Task<> GameHomeScreenPresenter::OpenViewAsync() {
 void GameHomeScreenPresenter::OnViewReady() {
     VeyraHomeTapToPlayScreenPresenter::OnViewReady();
     Home().btnChallenge->onClick.Add({this, [this] { changeScene_.OpenScene(kCarParkScene); }});
-    Home().btnEvent->onClick.Add({this, [this] { screenManager_.OpenScreen<HalloweenEventPopupPresenter>(); }});
+    Home().btnEvent->onClick.Add(
+        {this, [this] { screenManager_.OpenScreen<HalloweenEventPopupPresenter>(); }});
 }
 
 void GameHomeScreenPresenter::OnClickTapToPlayButton() {

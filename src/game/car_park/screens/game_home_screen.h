@@ -34,7 +34,8 @@ public:
     static auto Attributes() { return kivo::ScreenInfoAttribute{"GameHomeScreenView"}; }
 
     GameHomeScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
-                            kivo::IScreenManager& screenManager, veyra::VeyraInventoryDataController& inventory,
+                            kivo::IScreenManager& screenManager,
+                            veyra::VeyraInventoryDataController& inventory,
                             veyra::VeyraSoundServices& soundServices, CarInventoryController& cars,
                             veyra::VeyraLevelDataController& classicLevels,
                             veyra::VeyraAdServiceWrapper& adService, kivo::IAudioService& audioService,

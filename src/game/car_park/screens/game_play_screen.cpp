@@ -31,7 +31,8 @@ engine::Task<> GamePlayScreenPresenter::BindData() {
     Play().btnSkip->Object().SetActive(false);
     Play().btnBack->Object().SetActive(false);
     ShowLevel();
-    subscriptions_.Subscribe<MapCarParkSpawnedSignal>(signalBus_, {this, &GamePlayScreenPresenter::ShowLevel});
+    subscriptions_.Subscribe<MapCarParkSpawnedSignal>(signalBus_,
+                                                      {this, &GamePlayScreenPresenter::ShowLevel});
     inventoryDataController_.ResetTempCurrency(CoinKeyConstant::DefaultChestRoomKeyCurrencyID);
     audioService_.PlayPlayList("BGM");
     adService_.ShowBannerAd();

@@ -7,7 +7,8 @@
 
 namespace drivlo {
 
-GameWinScreenPresenter::GameWinScreenPresenter(kivo::IDependencyContainer& container, MapCarParkController& maps,
+GameWinScreenPresenter::GameWinScreenPresenter(kivo::IDependencyContainer& container,
+                                               MapCarParkController& maps,
                                                VeyraCarParkLevelDataController& parkLevels)
     : RewardWinPresenter(container, {.mrec = AdsPlacement::MRECWinGameScreenView,
                                      .mrecLift = 0,

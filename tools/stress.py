@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Tries to break the game: a monkey, kills in mid-save, damaged records and damaged tables.
+"""Tries to break the game: a monkey, a marathon, kills in mid-save, damaged records and damaged tables.
 
     tools/stress.py build/sanitize/bin/drivlo-playtest            the long form: ten virtual hours, 500 kills
     tools/stress.py --short build/release/bin/drivlo-playtest     what CI runs
@@ -20,6 +20,7 @@ from contextlib import closing
 from pathlib import Path
 
 TABLES = Path(__file__).parent.parent / "assets/resources/BlueprintData"
+STROKES = Path(__file__).resolve().parent.parent / "tests/playthroughs/classic/strokes"
 START = "until scene 1.MainScene\nwait 1\n"
 ENTER_CAR_PARK = "tap btnChallenge\nuntil scene 2.CarParkScene\n"
 # Something worth keeping: coins, and a car bought with them.
@@ -65,6 +66,34 @@ def monkey(program, seed, seconds):
     # The monkey itself fails when it finds nothing to press for long.
     _, log = trial.play(f"{way_in}monkey {seconds}\n", "--seed", seed, "--level", 1 + seed % 20)
     assert not errors_in(log), errors_in(log)[:5]
+
+
+def marathon(program, laps):
+    """Laps through all the maps leave nothing behind. The memory is only shown: a sanitizer holds on to it."""
+    ways_on = {"WinScreenView": "btnNext", "UnlockScreenView": "btnNoThanks", "ChallengePopupView": "BtnLater",
+               "SuggestPopupView": "buttonClose"}
+    trial = Trial(program)
+    with subprocess.Popen(trial.command(), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, text=True) as game:
+        def play(script):
+            game.stdin.write(f"{script}\nstate\n")
+            game.stdin.flush()
+            state = game.stdout.readline()
+            assert state, f"failed: {script}"
+            return json.loads(state)
+
+        play("tap TaptoplayButton")
+        objects, mebibytes = [], []
+        for _ in range(laps):
+            for strokes in sorted(STROKES.iterdir()):
+                state = play(f"include {strokes}\nwait 3")
+                while state["screen"] in ways_on:
+                    state = play(f"tap {ways_on[state['screen']]}\nclose-ad\nwait 1")
+            objects.append(play("wait 5")["objects"])
+            pages = int(Path(f"/proc/{game.pid}/statm").read_text().split()[1])
+            mebibytes.append(round(pages * os.sysconf("SC_PAGE_SIZE") / 2**20, 1))
+    print(f"After each lap: {objects} objects, {mebibytes} MiB", flush=True)
+    assert objects[-1] <= objects[0], objects
 
 
 def kills(program, seed, count):
@@ -118,6 +147,8 @@ def damaged_table(program, player, table, text):
 def cases(program, is_short):
     for seed in range(6 if is_short else 60):
         yield monkey, program, seed, 60 if is_short else 600
+    if not is_short:
+        yield marathon, program, 10
     for seed in range(1 if is_short else 10):
         yield kills, program, seed, 5 if is_short else 50
 
@@ -148,7 +179,7 @@ def attempt(case):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("--short", action="store_true")
-    parser.add_argument("--only", help="one of monkey, kills, damaged_record, damaged_table")
+    parser.add_argument("--only", help="one of monkey, marathon, kills, damaged_record, damaged_table")
     parser.add_argument("playtest")
     options = parser.parse_args()
     os.environ["SDL_AUDIODRIVER"] = "dummy"

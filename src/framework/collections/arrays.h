@@ -9,6 +9,7 @@
 
 // `MinObj`, `MaxObj` and `MinIndex` of search.h and `ForEachIndex` of lists.h serve arrays too.
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 
 /// `count` new elements; smart pointers each get an object of their own.
@@ -63,3 +64,4 @@ Sequence<T> CurveOrder(R&& listToOrder) {
 }
 
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

@@ -1,5 +1,6 @@
 #include "framework/collections/iter_tools.h"
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 
 bool detail::ZipContinues(ZipEnd end, std::size_t reached, std::size_t inputs) {
@@ -20,3 +21,4 @@ Sequence<int> IterTools::Range(int stop) {
 }
 
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

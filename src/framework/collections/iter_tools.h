@@ -7,6 +7,7 @@
 
 #include "framework/collections/sequence.h"
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 namespace detail {
 
@@ -193,3 +194,4 @@ auto Repeat(F function, int count) {
 
 }  // namespace IterTools
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

@@ -11,6 +11,7 @@
 // Operations that give a `Sequence`: nothing is read or called until it is walked. They keep their inputs as
 // `AsSequence` does, and those that take a function also take one of a pair's two fields.
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 
 template <std::ranges::input_range R, class F, class T = ElementOf<R>>
@@ -239,3 +240,4 @@ Sequence<T> ToEnumerable(std::tuple<Elements...> tuple) {
 }
 
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

@@ -11,6 +11,7 @@
 // Queries made for sequences of pairs: their functions take a pair's two fields, or else the element whole.
 // `Where`, `Select` and `SelectMany` are in lazy.h; `ForEach`, `SafeForEach` and `Split` come with lists.h.
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 namespace detail {
 
@@ -160,3 +161,4 @@ auto LimitGroups(R&& groups, F getCountAllowed) {
 }
 
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

@@ -10,6 +10,7 @@
 
 // Everything here draws from the run's seeded sources. The lazy results draw anew at every walk.
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 namespace detail {
 
@@ -120,3 +121,4 @@ ElementOf<R> Choice(R&& range, std::ranges::input_range auto&& weights) {
 }
 
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

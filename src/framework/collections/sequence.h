@@ -8,6 +8,7 @@
 #include "framework/collections/item.h"
 #include "framework/collections/walk.h"
 
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 namespace kivo {
 
 /// A lazy range that can be walked any number of times, each walk starting afresh. It is made from a recipe:
@@ -134,3 +135,4 @@ void ForEach(R&& range, Action&& action) {
 }
 
 }  // namespace kivo
+// NOLINTEND(*-capturing-lambda-coroutines)

@@ -62,7 +62,7 @@ def monkey(program, seed, seconds):
     trial = Trial(program)
     ads = ["fill", "no_fill", "fail_to_show"][seed % 3]
     (trial.data / "device.json").write_text(json.dumps({"ads": ads, "remote_config": {"enable_parking_mode": "1"}}))
-    way_in = START
+    way_in = START + (ENTER_CAR_PARK if seed % 2 else "")
     # The monkey itself fails when it finds nothing to press for long.
     _, log = trial.play(f"{way_in}monkey {seconds}\n", "--seed", seed, "--level", 1 + seed % 20)
     assert not errors_in(log), errors_in(log)[:5]

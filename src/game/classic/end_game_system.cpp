@@ -38,10 +38,18 @@ void EndGameSystem::OnLevelEnd(const LevelEndSignal& signal) {
     }
 
     if (signal.IsSuccess) {
-        queue_.AddScreenToQueueAction<WinScreenPresenter>("", PlayScreenId());
+        OpenWinScreen();
     } else {
-        queue_.AddScreenToQueueAction<LoseScreenPresenter>("", PlayScreenId());
+        OpenLoseScreen();
     }
+}
+
+void EndGameSystem::OpenWinScreen() {
+    queue_.AddScreenToQueueAction<WinScreenPresenter>("", PlayScreenId());
+}
+
+void EndGameSystem::OpenLoseScreen() {
+    queue_.AddScreenToQueueAction<LoseScreenPresenter>("", PlayScreenId());
 }
 
 }  // namespace drivlo

@@ -30,6 +30,8 @@ public:
 
 private:
     void OnLevelEnd(const LevelEndSignal& signal);
+    void OpenWinScreen();
+    void OpenLoseScreen();
 
     kivo::SignalBus& signalBus_;
     veyra::VeyraLevelDataController& levels_;

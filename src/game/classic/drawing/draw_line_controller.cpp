@@ -37,7 +37,7 @@ void DrawLineController::OnControllerHandle(const DrawControllerSignal& signal) 
 
 void DrawLineController::OnPointerDownAction() {
     isStroking_ = true;
-    lineManager_->CreateLine();
+    lineManager_->CleanLine();
     audioService_->PlaySound(kDrawingSound, true);
 }
 

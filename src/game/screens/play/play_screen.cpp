@@ -49,6 +49,8 @@ engine::Task<> PlayScreenPresenter::BindData() {
                                             }});
     SetSliderBarIcon();
     subscriptions_.Subscribe<MapSpawnedSignal>(signalBus_, {this, &PlayScreenPresenter::SetSliderBarIcon});
+    hasLevelEnded_ = false;
+    subscriptions_.Subscribe<LevelEndSignal>(signalBus_, {this, &PlayScreenPresenter::OnLevelEnd});
     inventoryDataController_.ResetTempCurrency(CoinKeyConstant::DefaultChestRoomKeyCurrencyID);
 }
 
@@ -70,11 +72,13 @@ void PlayScreenPresenter::OnViewReady() {
 }
 
 void PlayScreenPresenter::OnOpenHome() {
+    if (hasLevelEnded_) return;
     adService_.ShowInterstitialAd("gp_to_home",
                                   {this, [this] { screenManager_.OpenScreen<HomeScreenPresenter>(); }});
 }
 
 void PlayScreenPresenter::OnClickReplay() {
+    if (hasLevelEnded_) return;
     adService_.ShowInterstitialAd("gp_replay", {this, [this] {
                                                     levelDataController_.PlayCurrentLevel();
                                                     inventoryDataController_.ResetTempCurrency(

@@ -56,6 +56,7 @@ private:
     void OnClickSkip() override;
     void OnClickBack();
     void OnOpenView();
+    void OnLevelEnd() { hasLevelEnded_ = true; }
 
     void SpawnCurrentLevel();
     engine::Task<> SetSliderBarIcon();
@@ -69,6 +70,8 @@ private:
     CarSuggester suggester_;
     kivo::SubscriptionBag subscriptions_;
     engine::LifetimeSource progressUpdates_;
+    /// The end screen takes a few frames to come, and a new map meanwhile would forget the attempt's coins.
+    bool hasLevelEnded_ = false;
 
     DESCRIBE(PlayScreenPresenter, (VeyraGameplayScreenPresenter))
 };

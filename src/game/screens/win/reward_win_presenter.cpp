@@ -115,7 +115,8 @@ engine::Task<> RewardWinPresenter::GrantWhenFull(engine::Task<> filling, LevelRe
     if (reward.isAlternative) {
         inventory_.AddCurrency(reward.amount, kCoin, style_.rewardPlacement);
     } else {
-        EarnCarReward(*reward.id);
+        // A tap on Next while the unlock screen still loads would forfeit the car unseen.
+        co_await EarnCarReward(*reward.id).Ended();
     }
     Win().btnNext->interactable = true;
 }
@@ -123,7 +124,7 @@ engine::Task<> RewardWinPresenter::GrantWhenFull(engine::Task<> filling, LevelRe
 engine::Task<> RewardWinPresenter::EarnCarReward(std::string carID) {
     // This screen steps aside only once the other is sure to come.
     const auto unlock = co_await screenManager_.GetScreen<UnlockScreenPresenter>();
-    if (std::exchange(isLeaving_, true)) co_return;
+    isLeaving_ = true;
     Win().Hide();
     HideMREC();
     adService_.HideBannerAd();

@@ -1,11 +1,16 @@
+#include "engine/audio/audio_source.h"
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface_camera.h"
 #include "framework/audio/audio_service.h"
 #include "framework/screens/screen_manager.h"
 #include "game/app/game_records.h"
+#include "game/classic/background/background_controller.h"
 #include "game/classic/car/car_inventory_controller.h"
+#include "game/classic/drawing/handle_drivlo_services.h"
 #include "game/classic/drawing/line_manager.h"
 #include "game/classic/map/map_controller.h"
 #include "game/classic/states/car_earn_coin_state.h"
@@ -169,6 +174,64 @@ TEST_F(Flight, AReplayEndsTheFlightAndTheExplosionOfTheOldAttempt) {
     EXPECT_THAT(outcomes, IsEmpty());
 }
 
+TEST_F(Flight, TheStrokeIsUnderTheFingerInTheFrameOfEachMove) {
+    UseMap(kZone + kRoad);
+    StartLevel();
+    Draw({{0.5f, 0.5f}}, false);
+    auto& input = engine::System<engine::Input>();
+    const engine::Vec2 finger = input.PointerPosition() + engine::Vec2(40, 20);
+    for (const engine::Vec2& position : {finger, finger + engine::Vec2(0, 400)}) {
+        input.Move(position);
+        RunFrames();
+        // The second move is off the panel.
+        EXPECT_THAT(Get<LineManager>().RequireComponent<engine::LineRenderer>().points,
+                    ElementsAre(engine::ScreenToInterface(finger)));
+    }
+}
+
+TEST_F(Flight, CarAndCameraMoveEvenlyBetweenTheStepsOfPhysics) {
+    const auto expectEven = [this](std::string_view when) {
+        SCOPED_TRACE(when);
+        const auto positions = [] {
+            return engine::Vec2(Head().x, engine::Camera::Main()->GetTransform().Position().x);
+        };
+        std::optional<engine::Vec2> lastStride;
+        for (int frame = 0; frame < 40; ++frame) {
+            const engine::Vec2 before = positions();
+            RunFrames();
+            const engine::Vec2 stride = positions() - before;
+            ASSERT_GT(stride.x, 0.02f) << frame;
+            ASSERT_LT(glm::distance(stride, lastStride.value_or(stride)), 0.02f) << frame;
+            lastStride = stride;
+        }
+    };
+    UseMap(R"({"include": "Zone", "position": [16, 0, 0]},)" + kRoad);
+    framesPerSecond = 144;
+    StartLevel();
+    ASSERT_TRUE(RunUntil([] { return Head().x > 6; }));
+    expectEven("driving");
+    Draw({{0.05f, 0.2f}, {0.9f, 0.9f}});
+    RunFor(0.4);
+    expectEven("flying");
+}
+
+TEST_F(Flight, TheTailAloneCanEndIt) {
+    UseMap(kZone + kRoad);
+    StartLevel();
+    ASSERT_TRUE(Reaches<CarDrawingState>());
+    RunFor(1);
+    const Vec3 tail = TheCar().Tail().Position();
+    TheCar().SetFreezePhysics(true);
+    TheCar().SetPoints(std::array{tail, tail + Vec3(5, 0, 0), tail + Vec3(10, 0, 0)});
+
+    HandleDrivlo2Services flights(Get<kivo::SignalBus>());
+    Await(flights.MoveTail(Get<CarStateManager>(), Get<CarController>()));
+    const float length = TheCar().DefaultSplineLength;
+    EXPECT_NEAR(TheCar().Tail().Position().x - tail.x, 10 - std::sqrt(length), 0.5f);
+    EXPECT_NEAR(TheCar().BodySpline->Length(), length, 1e-3);
+    EXPECT_TRUE(Reaches<CarRunningState>());
+}
+
 using Level = LevelTest;
 
 TEST_F(Level, ElementsActOnceEach) {
@@ -198,6 +261,64 @@ TEST_F(Level, OnlyAWinMovesOnAndKeepsTheKey) {
         EXPECT_EQ(Get<veyra::VeyraLevelDataController>().CurrentLevel(), wins ? 2 : 1);
         EXPECT_EQ(Get<veyra::VeyraInventoryDataController>().GetCurrencyValue("ChestRoomKey"), wins ? 1 : 0);
     }
+}
+
+TEST_F(Level, ACrashStopsTheEngineButIsItselfHeard) {
+    UseMap(kSpikes + kRoad);
+    StartLevel();
+    // The first crash loads the sound, so that the second starts it at once.
+    ASSERT_TRUE(Reaches<CarLoseState>());
+    RunFor(0.2);
+    Replay();
+    ASSERT_TRUE(Reaches<CarLoseState>());
+    RunFrames(2);
+    EXPECT_FALSE(Get<kivo::IAudioService>().GetLoopingSound("sfx_engine"));
+    EXPECT_TRUE(std::ranges::any_of(
+        engine::GetWorld().FindComponents<engine::AudioSource>(),
+        [](auto source) { return source->channel == engine::AudioChannel::Sound && source->IsPlaying(); }));
+}
+
+TEST_F(Level, TheBorderIsKnownWhenTheMapIsAnnouncedAndWithoutAMapThereIsNoCar) {
+    UseMap(kRoad);
+    StartLevel();
+    std::vector<float> borders;
+    Get<kivo::SignalBus>().Subscribe<MapSpawnedSignal>(
+        {this, [&] { borders.push_back(Get<MapController>().GetBottomBorder()); }});
+    Replay();
+    ASSERT_TRUE(Reaches<CarRunningState>());
+
+    Get<MapController>().DestroyMap();
+    Get<kivo::SignalBus>().Fire(MapSpawnedSignal{});
+    RunFor(1);
+    EXPECT_THAT(borders, ElementsAre(testing::FloatNear(-12, 0.01f), -300));
+    EXPECT_FALSE(Get<CarController>().CurrentCar);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("no map")));
+    Replay();
+    EXPECT_TRUE(Reaches<CarWinningState>());
+}
+
+TEST_F(Level, ABackdropThatStaysGlidesAndABareBackgroundRemovesIt) {
+    AddAsset("Hills.json", "{}");
+    StartLevel();
+    auto& scenery = Get<BackgroundController>();
+    const engine::Transform& camera = Spawn(R"({"position": [10, 0, 0]})").GetTransform();
+    Background hills{.backgroundObjectTemplate = engine::Asset<engine::ObjectTemplate>("Hills"),
+                     .backgroundMaterial = engine::Material{}};
+    scenery.SetBackground(camera, hills);
+    ASSERT_EQ(scenery.GetTransform().Children().size(), 1u);
+    const engine::Transform& backdrop = *scenery.GetTransform().Children().front();
+
+    hills.backgroundPosition.x = 4;
+    scenery.SetBackground(camera, hills);
+    EXPECT_EQ(backdrop.Position().x, 10);
+    RunFor(1.1);
+    EXPECT_EQ(backdrop.Position().x, 14);
+
+    scenery.SetBackground(camera, {.End = 77});
+    EXPECT_FALSE(backdrop.Object().IsActiveInHierarchy());
+    const auto& fog = engine::System<engine::Renderer>().environment.fog;
+    EXPECT_EQ(std::pair(fog.enabled, fog.end), std::pair(false, 77.f));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Material is null"));
 }
 
 TEST_F(Level, IsLostEvenIfTheExplosionCannotBeLoaded) {

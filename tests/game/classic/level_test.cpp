@@ -21,11 +21,16 @@ void LevelTest::UseMap(std::string_view pieces) {
                          pieces));
 }
 
-void LevelTest::StartLevel() {
+void LevelTest::Launch(bool isNewPlayer) {
     RestartEngine();
     outcomes.clear();
-    System<engine::Device>().OpenDataFolder(dataFolders_.Path() / std::to_string(++launches_));
+    if (isNewPlayer) ++players_;
+    System<engine::Device>().OpenDataFolder(dataFolders_.Path() / std::to_string(players_));
     StartGame();
+}
+
+void LevelTest::StartLevel() {
+    Launch();
     ASSERT_TRUE(RunUntil([] { return IsUsable("TaptoplayButton"); }));
     RunFor(kLandingSeconds);
     Tap("TaptoplayButton");

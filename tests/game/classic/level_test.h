@@ -20,6 +20,8 @@ protected:
 
     /// Makes the first level a map of these pieces, with its finish at x = 44.
     void UseMap(std::string_view pieces);
+    /// Starts the game, as a new player or with the last launch's save, and runs no frame.
+    void Launch(bool isNewPlayer = true);
     /// Launches as a new player, and goes on to the tap that starts the level.
     void StartLevel();
     /// Waits for the panel, and drags through the points.
@@ -45,7 +47,7 @@ protected:
 
 private:
     test::TempDir dataFolders_;
-    int launches_ = 0;
+    int players_ = 0;
 };
 
 }  // namespace drivlo

@@ -1,17 +1,23 @@
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "framework/assets/game_assets.h"
 #include "framework/screens/screen_manager.h"
 #include "game/app/game_records.h"
 #include "game/app/game_remote_config.h"
 #include "game/challenge/challenge_data.h"
 #include "game/challenge/challenge_service.h"
 #include "game/classic/car/car_inventory_controller.h"
+#include "game/classic/drawing/draw_line_controller.h"
 #include "game/classic/level_test.h"
 #include "game/classic/map/map_controller.h"
 #include "game/event/event_quest_service.h"
+#include "game/event/halloween_event_popup.h"
 #include "game/scene_change/change_scene_services.h"
 #include "game/scene_change/transition_scene.h"
+#include "game/screens/collection/collection_screen.h"
+#include "game/screens/home/home_screen.h"
+#include "game/screens/popups/suggest_popup.h"
 #include "game/screens/win/reward_win_presenter.h"
 #include "template/inventory/inventory_data_controller.h"
 #include "template/progress/level_data_controller.h"
@@ -60,6 +66,95 @@ struct GameScreens : LevelTest {
     static int Spawns() { return Get<MapController>().MapSpawnedTime; }
 };
 
+TEST_F(GameScreens, LoadingPreloadsTheMapOfTheSavedLevel) {
+    StartLevel();
+    Levels().SelectLevel(CountMaps() + 2);
+    engine::System<engine::Device>().Quit();
+
+    Launch(false);
+    std::set<std::string> maps;
+    ASSERT_TRUE(RunUntil([&] {
+        if (engine::GetWorld().ActiveScene().Name() == kMainScene) return true;
+        for (const auto& [key, load] : Get<kivo::IGameAssets>().GetLoadingAssets()) {
+            if (key.starts_with("Map_")) maps.insert(key);
+        }
+        return false;
+    }));
+    EXPECT_THAT(maps, ElementsAre("Map_2"));
+}
+
+TEST_F(GameScreens, ATapToPlayCountsOnceThereIsACarAndASecondDoesNoHarm) {
+    Launch();
+    ExpectScreen("HomeScreenPresenter");
+    ASSERT_TRUE(Reaches<CarWaitingState>());
+    const int spawns = std::exchange(Get<MapController>().MapSpawnedTime, 0);
+    Tap("TaptoplayButton");
+    RunFor(1);
+    EXPECT_EQ(Screen(), "HomeScreenPresenter");
+
+    Get<MapController>().MapSpawnedTime = spawns;
+    DoubleClick("TaptoplayButton");
+    ExpectScreen("WinScreenPresenter");
+    // The play screen is hidden by now, so this disposes of it again.
+    Await(Get<kivo::IScreenManager>().CloseAllScreenAsync());
+}
+
+TEST_F(GameScreens, TheGaragesDotMeansThatACarIsAffordableOrUntried) {
+    const auto showsDot = [this] {
+        Await(Get<kivo::IScreenManager>().OpenScreen<HomeScreenPresenter>());
+        return engine::GetWorld().FindComponent<HomeScreenView>()->icoNotify->IsActive();
+    };
+    StartLevel();
+    auto& inventory = Get<veyra::VeyraInventoryDataController>();
+    auto& cars = Get<CarInventoryController>();
+    inventory.AddCurrency(299 - Coins(), "Coin", "Test");
+    EXPECT_FALSE(showsDot());
+
+    cars.UseCar("BusCar");
+    cars.OwnCar("Boat");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Car BusCar is not owned", "Car Boat is not exist"));
+    cars.OwnCar("BusCar");
+    EXPECT_TRUE(showsDot());
+    cars.UseCar("BusCar");
+    EXPECT_FALSE(showsDot());
+
+    inventory.AddCurrency(1, "Coin", "Test");
+    EXPECT_TRUE(showsDot());
+}
+
+TEST_F(GameScreens, OnlyTheLastCarAskedForGoesOnShow) {
+    StartLevel();
+    engine::Transform& podium = Spawn("{}").GetTransform();
+    CarPreview preview(Get<kivo::IGameAssets>());
+    Await(preview.Show("ChubbyCar", podium));
+    for (const char* car : {"SantaCar", "ChubbyCar", "BusCar"}) preview.Show(car, podium);
+    RunFor(0.5);
+    ASSERT_EQ(podium.Children().size(), 1u);
+    EXPECT_EQ(podium.Children().front()->Object().name, "BusCarPreview");
+}
+
+TEST_F(GameScreens, ALevelThatEndsUnderAPopupShowsItsScreenOnceThatHasClosed) {
+    StartLevel();
+    ExpectScreen("PlayScreenPresenter");
+    Await(Get<kivo::IScreenManager>().OpenScreen<HalloweenEventPopupPresenter>());
+    Get<CarStateManager>().TransitionTo<CarWinningState>();
+    RunFor(1);
+    EXPECT_EQ(Screen(), "HalloweenEventPopupPresenter");
+    Tap("CloseButton");
+    ExpectScreen("WinScreenPresenter");
+}
+
+TEST_F(GameScreens, ATapAtTheFinishLineDoesNotThrowTheWinAway) {
+    for (const char* button : {"btnReplay", "btnHome"}) {
+        SCOPED_TRACE(button);
+        StartLevel();
+        ASSERT_TRUE(Reaches<CarWinningState>());
+        DoubleClick(button);
+        ExpectScreen("WinScreenPresenter");
+        EXPECT_EQ(Get<CacheLocalData>().EarnedCoin, 7);
+    }
+}
+
 TEST_F(GameScreens, AWinPaysItsCoinsOnceAndAnAdMultipliesThemOnTop) {
     StartLevel();
     const int before = Coins();
@@ -94,6 +189,26 @@ TEST_F(GameScreens, ARewardCarIsTakenOrForfeitedAndTheCoinsPaidEitherWay) {
         EXPECT_EQ(Get<CarInventoryController>().CurrentUsedCarId(), takes ? "SantaCar" : "ChubbyCar");
         EXPECT_EQ(std::pair(Coins() - before, Spawns()), std::pair(7, 2));
     }
+}
+
+TEST_F(GameScreens, TheUnlockScreenCanBeLeftWithoutAPreviewAndAfterAFailedAd) {
+    UseLevel(R"({"name": "Nothing"})", "SantaCar,Coin:50");
+    AddAsset("SantaCarPreview.json", "{broken");
+    StartLevel();
+    // Next is never offered on the way there.
+    ASSERT_TRUE(RunUntil([] {
+        const auto* win = engine::GetWorld().FindComponent<RewardWinView>();
+        if (Screen() == "WinScreenPresenter") EXPECT_FALSE(win->btnNext->interactable);
+        return Screen() == "UnlockScreenPresenter";
+    }));
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("SantaCarPreview")));
+
+    engine::System<engine::Device>().settings.ads = engine::DeviceSettings::Ads::FailToShow;
+    Tap("btnContinue");
+    RunFor(1);
+    Tap("btnNoThanks");
+    ExpectScreen("PlayScreenPresenter");
+    EXPECT_EQ(Get<CarInventoryController>().CurrentUsedCarId(), "ChubbyCar");
 }
 
 TEST_F(GameScreens, ARewardThatIsOwnedPaysItsAlternativeEvenWithoutAPicture) {
@@ -143,6 +258,23 @@ TEST_F(GameScreens, TheFifthLevelOffersSantaOnceAndClaimingRestartsIt) {
     Tap("TaptoplayButton");
     RunFor(1);
     EXPECT_EQ(Screen(), "PlayScreenPresenter");
+}
+
+TEST_F(GameScreens, ASuggestionGivesTheDrawPanelBackOnlyToTheSameAttempt) {
+    UseLevel(R"({"include": "Zone", "position": [30, 0, 0]})");
+    StartLevel();
+    ASSERT_TRUE(Reaches<CarDrawingState>());
+    for (const bool claims : {false, true}) {
+        SCOPED_TRACE(claims);
+        Await(Get<kivo::IScreenManager>().OpenScreen<SuggestPopupPresenter>(
+            std::make_shared<veyra::VeyraSuggestPopupModel>(
+                veyra::VeyraSuggestPopupModel{.ItemID = "BusCar", .ItemIcon = "BusCarIcon"})));
+        EXPECT_FALSE(Get<DrawLineController>().Controller().IsActive());
+        Tap(claims ? "buttonClaim" : "buttonClose");
+        if (claims) WatchAd();
+        ExpectScreen("PlayScreenPresenter");
+        EXPECT_EQ(Get<DrawLineController>().Controller().IsActive(), !claims);
+    }
 }
 
 TEST_F(GameScreens, BeingOfflineHoldsTheGameUntilTheConnectionReturns) {
@@ -203,6 +335,16 @@ TEST_F(GameScreens, ASceneChangeIgnoresASecondAndRefusesAnUnknownScene) {
     RunFrames();
     EXPECT_EQ(engine::GetWorld().ActiveScene().Name(), "Elsewhere");
     EXPECT_EQ(engine::GetWorld().FindComponent<TransitionScene>(), nullptr);
+}
+
+TEST_F(GameScreens, TheSceneChangesWithoutACurtainThatCannotBeLoaded) {
+    AddAsset("TransitionScene.json", "{broken");
+    StartLevel();
+    Await(Get<ChangeSceneServices>().OpenScene(kMainScene));
+    Tap("TaptoplayButton");
+    ExpectScreen("WinScreenPresenter");
+    StopEngine();
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("TransitionScene")));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ private:
             case TypeKind::Optional:
                 type.put(value.address, nullptr, ReadNew(type.element(), json));
                 return true;
-            case TypeKind::Pointer: ReadPointer(value, json); return true;
+            case TypeKind::Pointer: ReadPointerOrNull(value, json); return true;
             case TypeKind::Reactive: return ReadReactive(value, json);
             case TypeKind::List: return ReadList(value, json);
             case TypeKind::Map: return ReadMap(value, json);
@@ -112,6 +112,17 @@ private:
         const Instance instance = type.Create();
         Read(instance.GetRef(), json);
         return instance.object;
+    }
+
+    void ReadPointerOrNull(Ref pointer, const Json& json) {
+        const std::size_t outer = path_.size();
+        try {
+            ReadPointer(pointer, json);
+        } catch (const Error&) {
+            if (!pointer.type->element().FindAttribute<NullIfUnreadable>()) throw;
+            pointer.type->clear(pointer.address);
+            path_.resize(outer);
+        }
     }
 
     void ReadPointer(Ref pointer, const Json& json) {

@@ -12,4 +12,7 @@ struct SerializationCallbacks {
     void (*afterDeserialize)(Ref object);
 };
 
+/// A class marker: a pointer to this class that cannot be read becomes null, and the reading goes on.
+struct NullIfUnreadable {};
+
 }  // namespace engine

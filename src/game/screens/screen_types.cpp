@@ -25,6 +25,9 @@ void RegisterGameScreenTypes(engine::TypeRegistry& types) {
     types.Add<SuggestPopupView, UnlockScreenView, ConnectErrorPopupView>();
     types.Add<ChallengeBlueprint, ChallengeLocalData, ChallengePopupView>();
     types.Add<EventQuestLocalData, HalloweenEventPopupView>();
+    // So that quests and tutorial steps can name them.
+    types.Add<HomeScreenPresenter, PlayScreenPresenter, WinScreenPresenter, LoseScreenPresenter,
+              CollectionScreenPresenter, HalloweenEventPopupPresenter>();
 }
 
 }  // namespace drivlo

@@ -12,6 +12,7 @@ void RegisterCollectionTypes(engine::TypeRegistry& types) {
               ItemCollectionGridAdapter>();
     types.Add<VeyraCollectionScreenView, Collection::Elements::BaseItemCollectionView,
               Collection::Elements::ItemCollectionAdapter>();
+    types.Add<VeyraNewCollectionScreenPresenter, VeyraCollectionScreenPresenter>();
 }
 
 }  // namespace veyra

@@ -10,6 +10,7 @@ namespace veyra {
 void RegisterDailyRewardTypes(engine::TypeRegistry& types) {
     types.Add<VeyraDailyRewardPopupView, VeyraDailyRewardPackView, VeyraDailyRewardPackAdapter,
               VeyraDailyRewardItemView, VeyraDailyRewardItemAdapter>();
+    types.Add<VeyraDailyRewardPopupPresenter>();
 }
 
 void VeyraDailyRewardInstaller::RegisterVeyraDailyReward(engine::ContainerBuilder& builder) {

@@ -17,6 +17,8 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
               VeyraRateGamePopupView>();
     types.Add<VeyraSettingPopupView, VeyraBlendButtonSettingPopupView>();
     types.Add<VeyraLeaderboardPopupView, VeyraLeaderboardItemView, VeyraLeaderboardAdapter>();
+    types.Add<VeyraSettingPopupPresenter, VeyraBlendButtonSettingPopupPresenter, VeyraRateGamePopupPresenter,
+              VeyraLeaderBoardPopupPresenter>();
 }
 
 }  // namespace veyra

@@ -19,19 +19,22 @@
 #include "template/widgets/choice_slider.h"
 #include "template/widgets/fps.h"
 #include "template/widgets/lucky_bar_view.h"
+#include "template/widgets/open_screen_button.h"
 
 namespace veyra {
 
 void RegisterScreenTypes(engine::TypeRegistry& types) {
     types.Add<VeyraAdsButton, VeyraBlendButton, VeyraOnOffButton, VeyraSettingButtonView, VeyraStarRateView,
               VeyraLuckyBarView, VeyraChoiceSlider, VeyraCurrencyView, VeyraBadgeNotifyView,
-              BottomBarNavigatorTabButtonView, Fps>();
+              BottomBarNavigatorTabButtonView, Fps, OpenScreenButton>();
     types.Add<ResponsiveCamera, AdjustSizeBoxCollider3DWithRectTransform>();
     types.Add<AttSceneScope, AppTrackingController, VeyraLoadingScreenView>();
     types.Add<VeyraHomeTapToPlayScreenView, VeyraHomeSimpleScreenView, VeyraGameplayScreen>();
     types.Add<VeyraLevelSelectScreenView, VeyraLevelGridAdapter, VeyraLevelItemView,
               VeyraLevelItemWithStarView>();
     types.Add<VeyraWinOP2Screen, VeyraLoseOP2Screen, VeyraWinScreenView, VeyraLoseScreenView>();
+    types.Add<VeyraHomeTapToPlayScreenPresenter, VeyraHomeSimpleScreenPresenter, VeyraGameplayScreenPresenter,
+              VeyraLevelSelectScreenPresenter>();
 }
 
 }  // namespace veyra

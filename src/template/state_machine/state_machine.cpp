@@ -34,6 +34,13 @@ void StateMachine::TransitionTo(std::type_index stateType) {
     next->Enter();
 }
 
+void StateMachine::TransitionToType(const engine::Type& stateType) {
+    for (const auto& [index, owned] : typeToState_) {
+        const IState<>& state = *owned;
+        if (engine::FindType(typeid(state)) == &stateType) return TransitionTo(index);
+    }
+}
+
 void StateMachine::ExitCurrentState() {
     IState<>* previous = currentState_;
     if (!previous) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/describe.h"
+#include "engine/core/type.h"
 #include "framework/injection/lifecycle.h"
 #include "template/state_machine/state.h"
 
@@ -26,6 +27,8 @@ public:
     /// Null before the first transition.
     virtual IState<>* CurrentState() const = 0;
     virtual void TransitionTo(std::type_index stateType) = 0;
+    /// For a class that was looked up by name.
+    virtual void TransitionToType(const engine::Type& stateType) = 0;
 
     template <std::derived_from<IState<>> T>
     void TransitionTo() {
@@ -53,6 +56,7 @@ public:
     IState<>* CurrentState() const override { return currentState_; }
     using IStateMachine::TransitionTo;
     void TransitionTo(std::type_index stateType) override;
+    void TransitionToType(const engine::Type& stateType) override;
     /// Ticks the current state, if it is an ITickable.
     void Tick() override;
 

@@ -36,4 +36,13 @@ void CountryFlags::ApplyFlagToImage(engine::Image& image, Flag flag) {
     rect.SetSize({rect.Size().x, rect.Size().x * 0.75f});
 }
 
+void CountryFlags::OnLoaded() {
+    GetFlag("us");
+    for (const Flag& flag : listFlagSpite) {
+        if (std::ranges::count(listFlagSpite, flag.Key(), &Flag::Key) > 1) {
+            throw engine::FormatError("There are two flags for \"{}\"", flag.Key());
+        }
+    }
+}
+
 }  // namespace veyra

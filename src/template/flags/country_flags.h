@@ -34,6 +34,10 @@ public:
     /// Keeps the image's width and makes it 4:3.
     static void ApplyFlagToImage(engine::Image& image, Flag flag);
 
+private:
+    /// Makes a missing "us", or a country that is there twice, a fault of the file.
+    void OnLoaded() override;
+
     DESCRIBE(CountryFlags, (Component), listFlagSpite)
 };
 

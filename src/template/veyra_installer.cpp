@@ -21,6 +21,8 @@
 #include "template/analytics/palem_analytic_event_factory.h"
 #include "template/collection/collection_item.h"
 #include "template/collection/collection_types.h"
+#include "template/creative/creative_installer.h"
+#include "template/creative/creative_signals.h"
 #include "template/currency/flying_animation_controller.h"
 #include "template/daily_reward/daily_reward_installer.h"
 #include "template/daily_reward/daily_reward_service.h"
@@ -32,12 +34,16 @@
 #include "template/features/feature_config.h"
 #include "template/features/game_features_setting.h"
 #include "template/flags/country_flags.h"
+#include "template/flags/flags_demo.h"
+#include "template/highlight/highlight_installer.h"
 #include "template/inventory/game_asset_util.h"
 #include "template/notifications/local_notification_service.h"
 #include "template/notifications/notification_mapping_helper.h"
 #include "template/permissions/permission_service.h"
 #include "template/popups/popup_types.h"
 #include "template/progress/level_signals.h"
+#include "template/quests/quest_installer.h"
+#include "template/racing/racing_installer.h"
 #include "template/rating/store_rating.h"
 #include "template/screens/button_experience_helper.h"
 #include "template/screens/screen_show_services.h"
@@ -46,6 +52,7 @@
 #include "template/state_machine/state.h"
 #include "template/tables/table_types.h"
 #include "template/toast/toast_controller.h"
+#include "template/tutorial/ftue_signals.h"
 #include "template/user_data/user_data_manager.h"
 #include "template/user_data/user_data_types.h"
 #include "template/user_data/veyra_local_data.h"
@@ -93,7 +100,11 @@ void RegisterTemplateTypes(engine::TypeRegistry& types) {
     RegisterCollectionTypes(types);
     RegisterDailyRewardTypes(types);
     RegisterPopupTypes(types);
-    types.Add<ToastController, CountryFlags, VeyraAutoSizeBox2DColliderWithRectTransform,
+    RegisterQuestTypes(types);
+    RegisterHighlightTypes(types);
+    RegisterRacingTypes(types);
+    RegisterCreativeTypes(types);
+    types.Add<ToastController, CountryFlags, Demo, VeyraAutoSizeBox2DColliderWithRectTransform,
               PalemAnalyticEventFactory>();
 }
 
@@ -114,6 +125,7 @@ void VeyraInstaller::RegisterVeyra(ContainerBuilder& builder, engine::Transform&
     PermissionServiceInstaller::RegisterPermissionService(builder);
     DeepLinkServiceInstaller::RegisterDeepLinkService(builder);
     VeyraSignalInstaller::DeclareVeyraSignals(builder);
+    OrvantaCheatInstaller::RegisterCheatView(builder);
 
     AsInterfacesAndSelf(builder.Register<LockInputService>());
     AsInterfacesAndSelf(builder.Register<VeyraDailyRewardService>());
@@ -182,10 +194,12 @@ void DeepLinkServiceInstaller::RegisterDeepLinkService(ContainerBuilder& builder
 
 void VeyraSignalInstaller::DeclareVeyraSignals(ContainerBuilder& builder) {
     kivo::SignalBusInstaller::DeclareSignal<
-        TutorialCompletionSignal, OnNotEnoughCurrencySignal, OnUpdateCurrencySignal, OnUpdateItemDataSignal,
-        OnFinishCurrencyAnimationSignal, PlayCurrencyAnimationSignal, LevelStartedSignal, LevelEndedSignal,
-        LevelSkippedSignal, kivo::RemoteConfigFetchedSucceededSignal, VeyraOnUpdateBannerStateSignal,
-        VeyraOnUpdateCollapMrecStateSignal, OnStateEnterSignal, OnStateExitSignal>(builder);
+        TutorialCompletionSignal, FTUEButtonClickSignal, FTUEDoActionSignal, FTUETriggerSignal,
+        FTUEShowTooltipSignal, FTUEShowUnlockPopupSignal, OnNotEnoughCurrencySignal, OnUpdateCurrencySignal,
+        OnUpdateItemDataSignal, OnFinishCurrencyAnimationSignal, PlayCurrencyAnimationSignal,
+        LevelStartedSignal, LevelEndedSignal, LevelSkippedSignal, kivo::RemoteConfigFetchedSucceededSignal,
+        VeyraOnUpdateBannerStateSignal, VeyraOnUpdateCollapMrecStateSignal, OnStateEnterSignal,
+        OnStateExitSignal, ChangeLevelCreativeSignal>(builder);
 }
 
 }  // namespace veyra

@@ -9,7 +9,7 @@
 namespace drivlo {
 
 /// The root scope: the services that last for the whole run.
-class GameLifetimeScope final : public engine::ProjectScope {
+class GameLifetimeScope : public engine::ProjectScope {
 public:
     engine::Asset<engine::ObjectTemplate> toastController;
 
@@ -24,8 +24,10 @@ public:
     /// Has the attribution service ask the player's leave to track.
     static void RequestATT();
 
-private:
+protected:
     void Configure(engine::ContainerBuilder& builder) override;
+
+private:
     void RebindAnalyticsConfig(engine::ContainerBuilder& builder) const;
 
     DESCRIBE(GameLifetimeScope, (engine::ProjectScope), toastController, levelStartAndroidKey,

@@ -300,6 +300,7 @@ TEST_F(AdRules, GreetsAReturningPlayer) {
         Pacing().FetchRemoteConfig();
         Pacing().UseAoaAdmob = false;
         Pacing().AOAResumeAdStartLevel = 1;
+        Pacing().MinPauseSecondToShowAoaAd = 0;
         each.set();
         GoAwayFor(10);
         EXPECT_EQ(network->TakeCalls(), each.shown) << each.name;

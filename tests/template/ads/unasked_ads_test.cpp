@@ -25,6 +25,7 @@ TEST_P(UnaskedAds, ShowOnlyWithFillAndLeaveTheGameRunning) {
     auto& device = System<engine::Device>();
     device.settings.ads = supply;
     device.settings.remoteConfig = {{"aoa_resume_start_level", "1"},
+                                    {"min_pause_second_to_show_aoa_ad", "0"},
                                     {"use_aoa_admob", usesAdMob ? "true" : "false"}};
     StartTemplate();
     auto& ads = Get<VeyraAdServiceWrapper>();

@@ -36,7 +36,8 @@ void RegisterCarParkTypes(engine::TypeRegistry& types) {
     types.Add<ChallengeMap, StartAndEndPosition, CarPark, DrawLineCarPark, DrawLineCarParkView>();
     types.Add<DestructibleTerrain, RuntimeCircleClipper, AwakeCircleClipper>();
     types.Add<car_park::FinishPoint, CarParkCoin, Teleport, TeleportController, tunnel::Input>();
-    types.Add<RemoteBridge, BridgeController, CanGat, BarieChan, Tunnel, MapMode2>();
+    types.Add<RemoteBridge, BridgeController, CanGat, BarieChan>();
+    types.Add<Tunnel, MapMode2, MultiLineManagwdeer>();
     types.Add<GameHomeScreenView, GamePlayScreenView, GameWinScreenView, Tutorial, ButtonCreative>();
 }
 

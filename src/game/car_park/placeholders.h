@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "game/classic/drawing/line_manager.h"
 
 // Components that a map may carry, and that do nothing yet.
 
@@ -12,6 +12,16 @@ class Tunnel final : public engine::Component {
 
 class MapMode2 final : public engine::Component {
     DESCRIBE(MapMode2, (engine::Component))
+};
+
+class MultiLineManagwdeer final : public LineManager {
+public:
+    void CreateLine() override {}
+    void UpdateLine(engine::Vec3) override {}
+    using LineManager::GetLinePosition;
+    Points GetLinePosition() const override { return {}; }
+
+    DESCRIBE(MultiLineManagwdeer, (LineManager))
 };
 
 }  // namespace drivlo

@@ -14,16 +14,16 @@ namespace drivlo {
 
 /// Keeps what the player draws, and shows it: one stroke on its own LineRenderer or, in the car park, any
 /// number of coloured lines for each car.
-class LineManager final : public engine::Component {
+class LineManager : public engine::Component {
 public:
     using Points = std::vector<engine::Vec3>;
 
     /// Starts the shown line afresh.
-    void CreateLine();
-    void UpdateLine(engine::Vec3 point);
+    virtual void CreateLine();
+    virtual void UpdateLine(engine::Vec3 point);
     void CleanLine();
     /// The stroke, at z = 0.
-    Points GetLinePosition() const;
+    virtual Points GetLinePosition() const;
 
     /// Drops all lines. The operations below throw for a car that this call did not count.
     void InitMultiLine(int countCar);

@@ -182,7 +182,8 @@ void ScreenManager::OnCloseScreen(const ScreenCloseSignal& signal) {
         if (top->GetScreenStatus() == ScreenStatus::Opened) {
             OnShowScreen({top});
             top->OnOverlap(false);
-        } else {
+        } else if (top->GetScreenStatus() != ScreenStatus::Closed) {
+            // A closed one is in its own outro, which opening it would call off.
             top->OpenViewAsync();
         }
     }

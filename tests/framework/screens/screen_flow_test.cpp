@@ -144,6 +144,38 @@ TEST_F(ScreenFlow, InterruptedTransitionsEndInTheLatestState) {
     EXPECT_FALSE(popup->IsVisible());
 }
 
+TEST_F(ScreenFlow, APopupUncoveredDuringItsOwnOutroStillCloses) {
+    const auto a = Open<A>();
+    const auto lower = Open<P>();
+    Open<Popup<'Q'>>()->CloseView();
+    RunFrames(2);
+    lower->CloseView();
+    RunFor(1);
+    EXPECT_EQ(Current(), a);
+    EXPECT_TRUE(!lower->IsVisible() && IsInputOn());
+}
+
+TEST_F(ScreenFlow, ACleanUpAbandonsCreationsAndQueuedScreensAndSparesTheirSuccessors) {
+    const auto old = Open<A>();
+    bool isActionComplete = false;
+    Queue().AddScreenToQueueAction<P>()->OnComplete.Add({this, [&] { isActionComplete = true; }});
+    RunFor(1);
+    AddAsset("Missing.json", R"({"include": "Plain"})");
+    const auto creation = Screens().GetScreen<Screen<'?'>>();
+    ASSERT_FALSE(isActionComplete || creation.IsDone());
+
+    Screens().CleanUpAllScreen();
+    RunFor(1);
+    EXPECT_TRUE(isActionComplete);
+    EXPECT_EQ(creation.Status(), engine::TaskStatus::Cancelled);
+    EXPECT_EQ(Screens().CurrentRootScreen().Children().size(), 2u);
+
+    const auto successor = Open<A>();
+    old->View().DestroySelf();
+    RunFrames();
+    EXPECT_EQ(Await(Screens().GetScreen<A>()), successor);
+}
+
 TEST_F(ScreenFlow, AFailedCreationCanBeTriedAgain) {
     EXPECT_THROW(Open<Screen<'?'>>(), engine::NotFoundError);
     AddAsset("Missing.json", R"({"RectTransform": {}, "PlainView": {}})");

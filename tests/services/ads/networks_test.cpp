@@ -103,6 +103,15 @@ TEST_P(EachNetwork, ARewardIsPaidOnceAndOnlyForWatching) {
     EXPECT_THAT(heard, testing::UnorderedElementsAre("paid", "RewardedAdClosedSignal"));
 }
 
+TEST_P(EachNetwork, ALoadLeavesTheAdOnTheScreenAlone) {
+    IAdServices& ads = Start(Outcome::Fill);
+    ads.ShowInterstitialAd("gp_replay");
+    RunFrames(3);
+    Find<PreloadAdService, ITickable>().LoadInterAdWithPlace("gp_replay");
+    Watch(1);
+    EXPECT_THAT(heard, ElementsAre("InterstitialAdClosedSignal"));
+}
+
 TEST_P(EachNetwork, AFailureToShowIsReported) {
     IAdServices& ads = Start(Outcome::FailToShow);
     ads.ShowInterstitialAd("gp_replay");
@@ -161,6 +170,28 @@ TEST_F(Ads, AFullScreenPlaceholderCoversTheGame) {
     RunFor(1.5);
     EXPECT_EQ(sdk::TestAd::FullScreenFormat(), sdk::AdFormat::Rewarded);
     EXPECT_THAT(test::Render().At(5, 955), test::LooksLike("#2a2356", 0.03f));
+}
+
+TEST_F(Ads, AnAdMobRewardThatIsLostCountsAsSkipped) {
+    StartServices();
+    Hear<RewardedSkippedSignal, RewardedAdClosedSignal, RewardedAdShowFailedSignal>();
+    auto& adMob = Find<AdMobAdService, IAdServices>();
+    adMob.ShowRewardedAd("x2Reward", Note("paid"), Note("failed"));
+    Watch(1);
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("failed", "RewardedSkippedSignal", "RewardedAdClosedSignal"));
+
+    RunFor(0.3);
+    Script().ads["admob"] = Outcome::FailToShow;
+    adMob.ShowRewardedAd("x2Reward", Note("paid"), Note("failed"));
+    RunFor(0.3);
+    EXPECT_THAT(heard, ElementsAre("RewardedSkippedSignal", "failed", "RewardedAdShowFailedSignal"));
+}
+
+TEST_F(Ads, YandexKeepsTheRewardedAdThatThePreloaderNeverFindsReady) {
+    StartServices();
+    RunFor(11);
+    EXPECT_EQ(Calls("yandex.Load Rewarded"), 1);
 }
 
 TEST_F(Ads, AdMobAppOpenRetriesBackOffAndAnAdExpires) {

@@ -60,6 +60,10 @@ void AdMobWrapper::Initialize() {
                         }});
 }
 
+void AdMobWrapper::InitAdmob(sdk::IAdMobClient& client) {
+    client.Initialize({});
+}
+
 void AdMobWrapper::VerifySetting() const {
     using Error = engine::InvalidOperationError;
     const CrossPlatformValue& defaultId = settings_.DefaultInterstitialAdId;

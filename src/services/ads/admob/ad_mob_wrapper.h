@@ -30,6 +30,8 @@ public:
 
     /// Throws, starting nothing, if two placements share an ad unit.
     void Initialize() override;
+    /// Only starts the client: nothing is checked or loaded.
+    static void InitAdmob(sdk::IAdMobClient& client);
 
     bool IsAOAReady() const override { return HoldsValidAppOpenAd() && !isShowingAOAAd_; }
     void ShowAOAAds(const std::string& placement) override;

@@ -153,9 +153,9 @@ void VeyraAdServiceWrapper::RemoveMREC(const std::string& placement, AdScreenPos
                                        const char* operation) {
     bool isRemoved = false;
     for (const auto& service : mrecAdServices_) {
-        if (!service->IsMRECReady(placement, position, {})) continue;
+        if (service->IsMRECReady(placement, position, {})) isRemoved = true;
+        // Ready or not: one that waits to retry a failed load would bring the ad back over the next screen.
         (*service.*remove)(placement);
-        isRemoved = true;
     }
     if (!isRemoved) return;
     hideShownMREC_ = {};

@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "sdk/stand_ins/test_ad.h"
 #include "services/ads/ad_screen_position.h"
+#include "services/ads/config/third_parties_config.h"
 #include "support/template_test.h"
 #include "template/ads/ad_service_wrapper.h"
 
@@ -44,6 +45,26 @@ TEST_P(UnaskedAds, ShowOnlyWithFillAndLeaveTheGameRunning) {
     EXPECT_THAT(engine::GetWorld().FindComponents<sdk::TestAd>(), testing::IsEmpty());
     EXPECT_TRUE(System<engine::EventSystem>().enabled);
     EXPECT_GT(engine::Time().Delta(), 0);
+}
+
+using RetriedRectangle = test::TemplateTest;
+
+TEST_F(RetriedRectangle, StaysAwayOnceItsScreenHasHiddenIt) {
+    auto& device = System<engine::Device>();
+    device.settings.ads = Ads::NoFill;
+    device.settings.remoteConfig = {{"enable_aoa_ad", "false"}, {"enable_banner_ad", "false"}};
+    StartTemplate();
+    RunFor(1);
+    Get<kivo::ThirdPartiesConfig>().AdSettings.AdMob.MRECAdIds[{"only AdMob"}] = {"", "unit"};
+    auto& ads = Get<VeyraAdServiceWrapper>();
+    ads.ShowMREC("only AdMob", {}, {});
+    RunFor(0.3);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No fill")));
+
+    ads.HideMREC("only AdMob", {});
+    device.settings.ads = Ads::Fill;
+    RunFor(3);
+    EXPECT_THAT(engine::GetWorld().FindComponents<sdk::TestAd>(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -70,9 +70,13 @@ const Field* Type::FindField(std::string_view name) const {
 }
 
 const std::any* Type::FindAttribute(const std::type_info& kind) const {
+    const std::any* own = nullptr;
     for (const std::any& attribute : attributes) {
-        if (attribute.type() == kind) return &attribute;
+        if (attribute.type() != kind) continue;
+        if (own) throw InvalidOperationError("{} has more than one {}", Name(), ShortName(kind));
+        own = &attribute;
     }
+    if (own) return own;
     for (const Base& base : bases) {
         if (const std::any* attribute = base.type->FindAttribute(kind)) return attribute;
     }

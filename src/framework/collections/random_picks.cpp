@@ -46,13 +46,11 @@ std::size_t detail::DrawWeighted(std::span<const int> weights) {
 std::size_t detail::DrawWeighted(std::span<const float> weights) {
     float rest = PositionSource().Range(
         0.0f, static_cast<float>(std::accumulate(weights.begin(), weights.end(), 0.0)));
-    // Rounding can leave something over after the last weight; that goes to the last item with a chance.
-    std::size_t chosen = weights.size();
-    for (std::size_t i = 0; i < weights.size() && rest >= 0; ++i) {
-        if (weights[i] > 0) chosen = i;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
         rest -= weights[i];
+        if (rest < 0) return i;
     }
-    return chosen;
+    return weights.size();
 }
 
 std::vector<int> GetRandomListInt(int amount, int rangeMin, int rangeMax) {

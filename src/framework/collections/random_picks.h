@@ -115,9 +115,14 @@ template <std::ranges::input_range R>
 ElementOf<R> Choice(R&& range, std::ranges::input_range auto&& weights) {
     const auto weightList = ToList(weights);
     const std::size_t chosen = detail::DrawWeighted(weightList);
-    const auto found = EnumerableElementAt(IterTools::StrictZip(range, weightList), static_cast<int>(chosen));
+    // Rounding can carry a draw past the last weight; it then goes to the last item with a chance.
+    std::optional<ElementOf<R>> found;
+    for (std::size_t index = 0; auto& [item, weight] : IterTools::StrictZip(range, weightList)) {
+        if (weight > 0) found.emplace(std::move(item));
+        if (index++ == chosen) break;
+    }
     if (!found) throw engine::InvalidOperationError("Sequence contains no matching element");
-    return found->first;
+    return std::move(*found);
 }
 
 }  // namespace kivo

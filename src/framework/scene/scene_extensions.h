@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/core/type_of.h"
 #include "engine/scene/scene_object.h"
+#include "framework/text/string_extension.h"
 
 namespace kivo {
 
@@ -45,7 +46,7 @@ inline engine::Color CloneAndSetAlpha(const engine::Color& color, float alpha) {
 
 template <class T>
 std::string ToJson(const T& value) {
-    return engine::ToJsonText(engine::RefTo(value));
+    return kivo::ToJson(engine::RefTo(value));
 }
 
 }  // namespace kivo

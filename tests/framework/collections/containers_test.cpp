@@ -215,6 +215,10 @@ TEST(RandomPicks, FollowTheirWeights) {
     // With so small a weight, about half the draws round up to the total.
     const std::vector tiny{std::numeric_limits<float>::denorm_min(), 0.0f};
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Choice(Ints{1, 2}, tiny), 1);
+    const auto drawOftenWithAWeightMissing = [&] {
+        for (int i = 0; i < 40; ++i) Choice(Ints{1, 2, 3}, tiny);
+    };
+    EXPECT_THROW(drawOftenWithAWeightMissing(), engine::InvalidOperationError);
 
     EXPECT_THROW(Choice(Ints{1}, std::vector{0.0f}), engine::InvalidOperationError);
     EXPECT_THROW(Choice(Ints{1}, Ints{0, 5}), engine::InvalidOperationError);

@@ -5,6 +5,7 @@
 #include "framework/injection/dependency_container.h"
 #include "framework/injection/lifecycle.h"
 #include "framework/logging/log_service.h"
+#include "framework/scene/scene_extensions.h"
 #include "support/framework_test.h"
 
 namespace kivo {
@@ -152,6 +153,22 @@ TEST_F(Injection, ReflectionSeesThroughTheHierarchy) {
     EXPECT_EQ(GetRecursiveFields(engine::TypeOf<LoudGreeter>()).front()->name, "echo");
     EXPECT_TRUE(IsSubclassOfRawGeneric(engine::TypeOf<Service<'A'>>(), "Service"));
     EXPECT_EQ(ToPropertyName(ToBackingFieldName(ToBackingFieldName("Level"))), "Level");
+}
+
+struct TwiceMarked {
+    static auto Attributes() { return std::tuple(Trace{"one"}, Trace{"two"}, 7); }
+    DESCRIBE(TwiceMarked, ())
+};
+
+TEST_F(Injection, TwoMarkersOfOneKindAreAmbiguous) {
+    EXPECT_EQ(*GetCustomAttribute<int>(TwiceMarked{}), 7);
+    EXPECT_THROW(GetCustomAttribute<Trace>(TwiceMarked{}), engine::InvalidOperationError);
+}
+
+TEST_F(Injection, PlainJsonNamesNoTypes) {
+    engine::Types().Add<LoudGreeter>();
+    const std::vector<std::shared_ptr<Greeter>> greeters{std::make_shared<LoudGreeter>()};
+    EXPECT_EQ(ToJson(greeters), R"([{"volume":1,"echo":1}])");
 }
 
 TEST_F(Injection, ConfigurationBlocksAreFoundByExactClass) {

@@ -65,6 +65,28 @@ TEST_F(Pools, EndWithTheirSceneAndReleaseTheirKey) {
     EXPECT_THROW(Await(Manager().Spawn("Missing")), engine::NotFoundError);
 }
 
+/// A library in which every key leads to the spark.
+struct OnlySparks final : GameAssets {
+    AnyAssetHandle LoadAssetAsync(const std::string& key, const engine::AssetKind& kind, bool isAutoUnload,
+                                  const std::string& targetScene) override {
+        handles[key] = GameAssets::LoadAssetAsync(key, kind, isAutoUnload, targetScene);
+        return GameAssets::LoadAssetAsync("Spark", kind, isAutoUnload, targetScene);
+    }
+
+    std::map<std::string, AnyAssetHandle> handles;
+};
+
+TEST_F(Pools, AreSharedByTwoKeysOfOneTemplateAndReleaseBoth) {
+    OnlySparks library;
+    ObjectPoolManager manager(library);
+    for (const char* key : {"Spark", "Ember"}) Await(manager.Spawn(key));
+    EXPECT_EQ(manager.CountSpawned(spark), 2);
+    manager.CleanUpAll(spark);
+    EXPECT_FALSE(library.handles.at("Spark").IsValid() || library.handles.at("Ember").IsValid());
+    manager.CleanUpAll(spark);
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(Pools, AreCreatedByAStartupPool) {
     Manager();
     Spawn(R"({"StartupPool": {"startupPoolMode": "WhenStarted",

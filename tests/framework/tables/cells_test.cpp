@@ -76,6 +76,7 @@ TEST_F(Cells, AreWrittenSoThatTheyReadBack) {
         {TypeOf<engine::DateTime>(), "2024-05-06T09:00:00.5000000+02:00", "2024-05-06T07:00:00.5000000"},
         {TypeOf<engine::DateTime>(), "2024-05-06", "0001-01-01T00:00:00.0000000"},
         {TypeOf<engine::DateTime>(), "1752-12-31T00:00:00.0000000", "0001-01-01T00:00:00.0000000"},
+        {TypeOf<std::optional<engine::DateTime>>(), "2024-05-06", ""},
         {TypeOf<engine::DateTimeOffset>(), "2024-05-06 09:00-02:00", "2024-05-06T09:00:00-02:00"},
         {TypeOf<engine::Uuid>(), "(00112233445566778899AABBCCDDEEFF)",
          "00112233-4455-6677-8899-aabbccddeeff"},

@@ -19,6 +19,7 @@ TEST(Names, SnakeCase) {
                                            {"2Fast", "2_fast"},
                                            {"a1b2", "a_1b_2"},
                                            {"Already_Snake", "already__snake"},
+                                           {"ÉtéÀ٣٤", "été_à_٣٤"},
                                            {"", ""}}) {
         EXPECT_EQ(ToSnakeCase(name), snake);
     }

@@ -91,5 +91,14 @@ TEST_F(UserData, APauseSavesEvenIfASubscriberThrows) {
     EXPECT_EQ(onDisk.GetString("LD-Purse"), R"({"Coins":77,"Keys":[1]})");
 }
 
+TEST_F(UserData, AQuitSavesEvenIfASubscriberThrows) {
+    Get<SignalBus>().Subscribe<ApplicationQuitSignal>({this, [] { throw engine::Error("boom"); }});
+    LoadPurse()->Coins = 77;
+    engine::LogFailureOf([] { Device().quitting(); });
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("boom"));
+    EXPECT_EQ(Preferences().GetString("LD-Purse"), R"({"Coins":77,"Keys":[1]})");
+    Get<SignalBus>().LateDispose();
+}
+
 }  // namespace
 }  // namespace kivo

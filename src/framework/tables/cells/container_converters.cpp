@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/date_time.h"
 #include "engine/core/errors.h"
 #include "engine/core/text.h"
 #include "framework/tables/cells/type_converter_cache.h"
@@ -42,7 +43,11 @@ NullableConverter::NullableConverter(const engine::Type& type) {
 void NullableConverter::ConvertFromString(std::string_view text, Ref value,
                                           const TypeConverterCache& converters) const {
     if (text.empty()) return ResetValue(value);
-    value.type->put(value.address, nullptr, ReadNew(text, value.type->element(), converters).object);
+    const engine::Instance held = ReadNew(text, value.type->element(), converters);
+    // The default date is how a date cell says that it has no value.
+    const auto date = held.As<engine::DateTime>();
+    if (date && *date == engine::DateTime()) return ResetValue(value);
+    value.type->put(value.address, nullptr, held.object);
 }
 
 std::string NullableConverter::ConvertToString(Ref value, const TypeConverterCache& converters) const {

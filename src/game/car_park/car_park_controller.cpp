@@ -10,6 +10,7 @@
 #include "game/app/game_constants.h"
 #include "game/app/game_records.h"
 #include "game/app/game_signals.h"
+#include "game/app/zelb.h"
 #include "game/car_park/car/car_park.h"
 #include "game/car_park/elements/finish_point.h"
 #include "game/car_park/map/challenge_map.h"
@@ -89,10 +90,12 @@ engine::Task<> CarParkController::ResetPositionCar() {
     for (std::size_t i = 0; i < listCurrentCar_.size(); ++i) {
         listCurrentCar_[i]->ReturnTo(listPos_[i], listQuaternions_[i], kReturnSeconds);
     }
+    Zelb::Debug("Reset position car");
     co_await engine::Delay(kReturnSeconds);
 }
 
 void CarParkController::ResetCoin() {
+    Zelb::Debug("Reset coin");
     signalBus_.Fire<ResetCoinSignal>();
     cacheLocalData_.Reset();
 }

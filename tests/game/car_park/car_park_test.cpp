@@ -8,7 +8,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "framework/injection/dependency_container.h"
+#include "framework/screens/screen_manager.h"
 #include "game/app/game_records.h"
+#include "game/app/game_remote_config.h"
 #include "game/app/game_signals.h"
 #include "game/app/start_game.h"
 #include "game/car_park/car_park_controller.h"
@@ -16,6 +18,7 @@
 #include "game/car_park/map/challenge_map.h"
 #include "game/car_park/map/map_car_park_controller.h"
 #include "game/car_park/progress/car_park_level_data_controller.h"
+#include "game/car_park/screens/game_win_screen.h"
 #include "game/car_park/screens/tutorial.h"
 #include "game/scene_change/change_scene_services.h"
 #include "support/ui_test.h"
@@ -178,6 +181,21 @@ TEST_F(CarParkMode, APathStartsOnlyNearACarAndIsCarriedOnFromWhereItStands) {
     EXPECT_EQ(Get<CacheLocalData>().EarnedCoin, 5);
 }
 
+TEST_F(CarParkMode, NoPathStartsThroughAnotherScreen) {
+    Start(kOneCar);
+    Await(Get<kivo::IScreenManager>().OpenScreen<GameWinScreenPresenter>());
+    RunFor(1);
+    Draw({{0, -8}, {0, 8}});
+    EXPECT_TRUE(Car().IsIn<CarParkReadyState>());
+}
+
+TEST_F(CarParkMode, TheScenesRemoteValuesStopListeningWithIt) {
+    Start(kOneCar);
+    const engine::Lifetime listener = Get<GameRemoteConfig>().GetLifetime();
+    GoHome();
+    EXPECT_FALSE(listener.IsAlive());
+}
+
 TEST_F(CarParkMode, APathEndsWhereItLeavesTheMapAndDoesNotSnapToAnotherCarsSpot) {
     Start(kCrossing);
     Draw({{-4, -8}, {-4, 8}, {-7.6f, 8}, {4, 8}});
@@ -236,6 +254,10 @@ TEST_F(CarParkMode, ClosedGatesAreDeadlyAndAPortalTakesACarOffItsPath) {
     Draw({{0, -8}, {0, 8}});
     ASSERT_TRUE(Reaches<CarParkStayState>());
     EXPECT_EQ(Place(), Vec2(5, 3));
+    RunFrames(5);
+    EXPECT_TRUE(engine::GetWorld().FindObject("vfx_teleport"));
+    RunFor(2);
+    EXPECT_FALSE(engine::GetWorld().FindObject("vfx_teleport"));
 }
 
 TEST_F(CarParkMode, ReplacingTheMapCallsOffItsWinScreenAndRequestsQueueUp) {

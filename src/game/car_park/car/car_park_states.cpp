@@ -6,6 +6,7 @@
 #include "framework/signals/signal_bus.h"
 #include "game/app/game_constants.h"
 #include "game/app/game_signals.h"
+#include "game/app/zelb.h"
 #include "game/car_park/car/car_park.h"
 #include "game/car_park/car_park_controller.h"
 #include "game/car_park/elements/finish_point.h"
@@ -17,10 +18,12 @@
 namespace drivlo {
 
 void CarParkReadyState::Enter() {
+    Zelb::Debug("Zelb Debug: Change state to ready state");
     CarPark->Rigidbody->isKinematic = true;
 }
 
 void CarParkMovingState::Enter() {
+    Zelb::Debug("Change state to moving state");
     const engine::Lifetime moving = listening_.Renew();
     CarPark->TriggerEnterAction.Add({moving, [this](engine::Collider& other) { OnTouch(other); }});
     CarPark->CollisionEnterAction.Add(
@@ -29,6 +32,7 @@ void CarParkMovingState::Enter() {
 }
 
 void CarParkMovingState::OnTouch(engine::Collider& other) {
+    Zelb::Debug(other.Object().name);
     if (auto* element = other.GetComponent<car_park::BaseElement>()) {
         element->OnElementHit(*CarPark);
     } else if (other.Object().layer == Layer::kObstacle || other.GetComponentInParent<drivlo::CarPark>()) {

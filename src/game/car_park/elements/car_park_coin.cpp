@@ -3,6 +3,7 @@
 #include "framework/signals/signal_bus.h"
 #include "game/app/game_records.h"
 #include "game/app/game_signals.h"
+#include "game/app/zelb.h"
 #include "template/device/vibration_service.h"
 #include "template/sound/sound_services.h"
 
@@ -13,6 +14,7 @@ void CarParkCoin::OnCreate() {
 }
 
 void CarParkCoin::TakeEffect() {
+    Zelb::Debug("Coin car park hit");
     vibrationService_->PlayPresetType(veyra::VibrationPresetType::SoftImpact);
     cacheLocalData_->EarnedCoin += coinValue;
     vfxOnHit->Play();

@@ -26,6 +26,11 @@ void MapCarParkController::RemoveMap() {
     carParkController_->RemoveCars();
 }
 
+void MapCarParkController::ClipperOnePoint(engine::Vec3 point) {
+    CurrentMap->runtimeCircleClipper->Clipper(point);
+    CurrentMap->runtimeCircleClipper->FinishClip();
+}
+
 std::vector<engine::Vec3> MapCarParkController::GetCirclePoints(engine::Vec3 center, float radius,
                                                                 int numPoints) {
     std::vector<engine::Vec3> points;
@@ -71,15 +76,14 @@ void MapCarParkController::Announce(ChallengeMap& map) {
 void MapCarParkController::CarveOpenings(ChallengeMap& map) {
     constexpr float kRingRadius = 0.5f;
     constexpr int kRingPoints = 15;
-    RuntimeCircleClipper& clipper = *map.runtimeCircleClipper;
     for (const auto& pair : map.listPosition) {
         for (const auto& place : {pair->startPoint, pair->endPoint}) {
             for (const auto& point : GetCirclePoints(place->Position(), kRingRadius, kRingPoints))
-                clipper.Clip(point);
+                ClipperOnePoint(point);
         }
     }
-    for (const auto& item : map.listItems) clipper.Clip(item->Position());
-    clipper.Cut();
+    for (const auto& item : map.listItems) ClipperOnePoint(item->Position());
+    map.runtimeCircleClipper->Cut();
 }
 
 void Retire(engine::Component& component) {

@@ -30,6 +30,8 @@ public:
     engine::Task<> SpawnLevel(int indexLevel);
     void ResetMap() { SpawnLevel(kCurrentLevel); }
     void RemoveMap();
+    /// Carves one circle out of the current map, and ends any stroke.
+    void ClipperOnePoint(engine::Vec3 point);
 
     /// Evenly spaced in the XY plane, anticlockwise from +X.
     static std::vector<engine::Vec3> GetCirclePoints(engine::Vec3 center, float radius, int numPoints);
@@ -38,7 +40,7 @@ private:
     void OnCreate() override;
     engine::Task<> SpawnChallengeMap(engine::Task<> previous, int indexLevel);
     void Announce(ChallengeMap& map);
-    static void CarveOpenings(ChallengeMap& map);
+    void CarveOpenings(ChallengeMap& map);
 
     engine::Inject<CarParkController> carParkController_;
     engine::Inject<kivo::IGameAssets> gameAssets_;

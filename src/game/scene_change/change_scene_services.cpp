@@ -5,6 +5,7 @@
 #include "framework/signals/signal_bus.h"
 #include "game/app/game_constants.h"
 #include "game/scene_change/transition_scene.h"
+#include "template/creative/creative_signals.h"
 
 namespace drivlo {
 namespace {
@@ -18,6 +19,11 @@ struct SceneChange {
 };
 
 }  // namespace
+
+void ChangeSceneServices::Initialize() {
+    transitionScene_ = CreateTransition();
+    signalBus_->Subscribe<veyra::ChangeLevelCreativeSignal>({this, [this] { OpenScene(kMainScene); }});
+}
 
 engine::Task<> ChangeSceneServices::OpenScene(std::string nameScene) {
     if (engine::System<SceneChange>().underWay.IsAlive()) return {};

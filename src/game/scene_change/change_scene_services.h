@@ -25,7 +25,8 @@ public:
     ChangeSceneServices(kivo::IGameAssets& gameAssets, std::shared_ptr<kivo::SignalBus> signalBus)
         : gameAssets_(gameAssets), signalBus_(std::move(signalBus)) {}
 
-    void Initialize() override { transitionScene_ = CreateTransition(); }
+    /// Readies the curtain, and has a level jump of the capture panel load the main scene afresh.
+    void Initialize() override;
 
     /// Outlives this service, which goes with the old scene. Does nothing while another change is under way,
     /// and fails before anything happens if the scene cannot be read.

@@ -11,6 +11,8 @@
 #include "framework/signals/signal_bus.h"
 #include "game/app/game_lifetime_scope.h"
 #include "game/app/start_game.h"
+#include "game/classic/map/map.h"
+#include "game/classic/map/map_controller.h"
 #include "support/pictures.h"
 #include "support/ui_test.h"
 #include "template/creative/creative_installer.h"
@@ -241,6 +243,8 @@ TEST_F(Modules, TheCapturePanelOpensOnItsGestureAndJumpsToALevel) {
     Type("inputLevel", "3");
     Tap("btnChangeLevel");
     EXPECT_EQ(Levels().CurrentLevel(), 3);
+    RunFor(4);
+    EXPECT_EQ(Get<MapController>().CurrentMap->Object().name, "Map_3");
 
     const int coins = Inventory().GetCurrencyValue();
     Type("inputCurrencyValue", "250");

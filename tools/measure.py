@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints how fast and how small the release build is, at 540x960. A benchmark: nothing here passes or fails.
 
-    tools/measure.py             half a minute, on a machine that is doing nothing else
+    tools/measure.py             two minutes, on a machine that is doing nothing else
     tools/measure.py --builds    also times a clean build and a one-file change, without the compile cache
 """
 
@@ -18,7 +18,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build/release"
-STROKES = ROOT / "tests/playthroughs/classic/strokes"
+LEVELS = ROOT / "tests/playthroughs/classic"
 MIB = 1 << 20
 
 
@@ -43,18 +43,18 @@ def playtest(script, *options, cores=None):
 
 
 def timed_level(level, *options, cores=None):
-    script = f"tap TaptoplayButton\ntiming\ninclude {STROKES}/{level:02}.play\ntiming\n"
+    script = f"until screen HomeScreenView\nwait 1\ntiming\ninclude {LEVELS}/{level:02}.play\ntiming\n"
     return playtest(script, "--level", level, *options, cores=cores)[-1]
 
 
 def measure_frames():
-    logic = {level: timed_level(level) for level in range(1, len(list(STROKES.iterdir())) + 1)}
+    logic = {level: timed_level(level) for level in (int(script.stem) for script in LEVELS.glob("*.play"))}
     busiest = max(logic, key=lambda level: logic[level]["mean"])
     report(f"Logic and physics per frame, level {busiest}", "mean {mean} ms, p99 {p99} ms".format(**logic[busiest]))
     for cores in sorted({os.cpu_count(), 2}, reverse=True):
         report(f"Frames a second on {cores} cores", f"{1000 / timed_level(busiest, '--render', cores=cores)['mean']:.0f}")
 
-    change = f"tap TaptoplayButton\ninclude {STROKES}/01.play\nwait 4\ntiming\ntap btnNext\nwait 3\ntiming\n"
+    change = f"include {LEVELS}/01.play\nwait 4\ntiming\ntap btnNext\nwait 3\ntiming\n"
     report("Longest frame at a level change", f"{playtest(change, '--render')[-1]['max']:.0f} ms")
 
 

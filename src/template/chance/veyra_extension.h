@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -7,6 +9,10 @@
 #include "engine/core/math.h"
 
 namespace veyra::VeyraExtension {
+
+inline bool IsNullOrEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
 
 inline engine::Vec3 RandomPointInBounds(const engine::Bounds& bounds) {
     engine::Vec3 point;

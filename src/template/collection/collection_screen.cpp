@@ -179,16 +179,20 @@ void Presenter::OnUseItem(const ItemModel& model) {
     const auto item = inventory_.TryGetItemData(model->ItemData->Id);
     if (!item || item->CurrentStatus != Status::Owned) return;
 
-    const std::vector<ItemModel> models = ModelsOf(currentCategory_);
-    for (const ItemModel& each : models) each->IndexItemUsed = model->ItemIndex;
+    for (const ItemModel& each : ModelsOf(currentCategory_)) {
+        each->IndexItemUsed = model->ItemIndex;
+        each->IndexItemSelected = model->ItemIndex;
+    }
     inventory_.UpdateCurrentSelectedItem(currentCategory_, item->Id);
-    Highlight(models, model->ItemIndex);
+    // The hooks run before the refresh, so that the cells show what they change.
     OnUsedItem(*item);
+    View().itemCollectionGridAdapter->Refresh();
 }
 
 void Presenter::OnSelectItem(const ItemModel& model) {
-    Highlight(ModelsOf(currentCategory_), model->ItemIndex);
+    for (const ItemModel& each : ModelsOf(currentCategory_)) each->IndexItemSelected = model->ItemIndex;
     OnSelectedItem(*model->ItemData);
+    View().itemCollectionGridAdapter->Refresh();
 }
 
 void Presenter::Highlight(const std::vector<ItemModel>& models, int index) {

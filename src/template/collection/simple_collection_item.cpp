@@ -6,7 +6,7 @@
 
 namespace veyra::Collection::Elements {
 
-void ItemCollectionItemPresenter::BindData(std::shared_ptr<ItemCollectionItemModel> model) {
+void BaseItemCollectionPresenter::BindData(std::shared_ptr<ItemCollectionItemModel> model) {
     const VeyraItemData& item = *model->VeyraItemInventoryData;
     BaseItemCollectionView& view = View();
     view.OwnedObj->SetActive(item.CurrentStatus == Status::Owned);

@@ -44,21 +44,37 @@ public:
              ItemImage, PriceText, SelectButton, BuyItemButton)
 };
 
-class ItemCollectionItemPresenter final
+/// Shows one item by its status, and hands its two buttons to the model. What differs between the cells of
+/// the categories is the category they are for.
+class BaseItemCollectionPresenter
     : public kivo::BaseUIItemPresenter<BaseItemCollectionView, ItemCollectionItemModel> {
 public:
-    ItemCollectionItemPresenter(kivo::IGameAssets& gameAssets, kivo::LoadImageHelper& images)
-        : BaseUIItemPresenter(gameAssets), images_(images) {}
+    virtual std::string CategoryType() const = 0;
 
     /// Throws an OutOfRangeError for an item that is in progress.
     void BindData(std::shared_ptr<ItemCollectionItemModel> model) override;
+    /// Takes the buttons back from the model.
     void Dispose() override { binding_.End(); }
+
+protected:
+    BaseItemCollectionPresenter(kivo::IGameAssets& gameAssets, kivo::LoadImageHelper& images)
+        : BaseUIItemPresenter(gameAssets), images_(images) {}
 
 private:
     kivo::LoadImageHelper& images_;
     engine::LifetimeSource binding_;
 
-    DESCRIBE(ItemCollectionItemPresenter, (BaseUIItemPresenter))
+    DESCRIBE(BaseItemCollectionPresenter, (BaseUIItemPresenter))
+};
+
+class ItemCollectionItemPresenter final : public BaseItemCollectionPresenter {
+public:
+    ItemCollectionItemPresenter(kivo::IGameAssets& gameAssets, kivo::LoadImageHelper& images)
+        : BaseItemCollectionPresenter(gameAssets, images) {}
+
+    std::string CategoryType() const override { return "Item"; }
+
+    DESCRIBE(ItemCollectionItemPresenter, (BaseItemCollectionPresenter))
 };
 
 class ItemCollectionAdapter final

@@ -52,8 +52,13 @@ bool VeyraDailyRewardService::IsTrigger(const kivo::IScreenPresenter& screen) co
            dynamic_cast<const VeyraHomeTapToPlayScreenPresenter*>(&screen);
 }
 
-bool VeyraDailyRewardService::IsDue() const {
-    return (config_.showOnFirstOpen || !IsFirstOpenGame()) && dailyReward_.CanClaimReward();
+bool VeyraDailyRewardService::IsDue() {
+    if (!canShowReward_) return false;
+    if (!config_.showOnFirstOpen && IsFirstOpenGame()) {
+        canShowReward_ = false;
+        return false;
+    }
+    return dailyReward_.CanClaimReward();
 }
 
 }  // namespace veyra

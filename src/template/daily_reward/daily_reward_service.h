@@ -36,7 +36,7 @@ public:
 private:
     engine::Task<> OnScreenShow(kivo::ScreenShowSignal signal);
     bool IsTrigger(const kivo::IScreenPresenter& screen) const;
-    bool IsDue() const;
+    bool IsDue();
 
     kivo::SignalBus& signalBus_;
     VeyraDailyRewardController& dailyReward_;
@@ -45,6 +45,8 @@ private:
     VeyraFeatureConfig& featureConfig_;
     VeyraGameSessionDataController& session_;
     const DailyRewardConfig& config_;
+    /// Cleared for good on a first run that is not to show the popup.
+    bool canShowReward_ = true;
 
     DESCRIBE(VeyraDailyRewardService, (kivo::IInitializable))
 };

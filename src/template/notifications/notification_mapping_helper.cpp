@@ -11,6 +11,11 @@ engine::Task<std::string> NotificationMappingHelper::GetFormatString(std::string
         const std::size_t close = text.find('}', open);
         if (close == std::string::npos) break;
         const std::size_t length = close - open + 1;
+        // A placeholder never spans lines; a later brace on the same line may still open one.
+        if (text.find('\n', open) < close) {
+            open = text.find('{', open + 1);
+            continue;
+        }
         const std::string replacement = GetReplacement(text.substr(open, length));
         text.replace(open, length, replacement);
         open = text.find('{', open + replacement.size());

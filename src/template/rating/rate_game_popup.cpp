@@ -14,13 +14,16 @@ void VeyraRateGamePopupPresenter::OnViewReady() {
     for (int count = 0; const auto& star : View().starButtons) {
         star->onClick.Add({this, [this, count = ++count] { OnClickStar(count); }});
     }
-    engine::Scale(View().yesButton->GetTransform(), 1.1f, 1)
+    engine::Transform& yes = View().yesButton->GetTransform();
+    yes.SetLocalScale(engine::Vec3(1));
+    engine::Scale(yes, 1.1f, 1)
         .SetEase(Ease::Linear)
-        .SetLoops(engine::kForever, engine::LoopKind::Yoyo);
+        .SetLoops(engine::kForever, engine::LoopKind::Yoyo)
+        .OwnedBy(this);
 }
 
 engine::Task<> VeyraRateGamePopupPresenter::BindData() {
-    lastStarCount_ = 0;
+    SetLastStarCount(0);
     starMotion_.End();
     View().yesButton->Object().SetActive(false);
     for (const auto& star : View().starImages) star->GetTransform().SetLocalScale(engine::Vec3(0));
@@ -28,7 +31,7 @@ engine::Task<> VeyraRateGamePopupPresenter::BindData() {
 }
 
 void VeyraRateGamePopupPresenter::OnClickStar(int count) {
-    lastStarCount_ = count;
+    SetLastStarCount(count);
     View().yesButton->Object().SetActive(true);
     const engine::Lifetime motion = starMotion_.Renew();
     for (int index = 0; const auto& image : View().starImages) {
@@ -40,7 +43,7 @@ void VeyraRateGamePopupPresenter::OnClickStar(int count) {
 }
 
 void VeyraRateGamePopupPresenter::OnClickYes() {
-    if (lastStarCount_ == std::ssize(View().starButtons)) storeRating_.LaunchStoreRating();
+    if (LastStarCount() == std::ssize(View().starButtons)) storeRating_.LaunchStoreRating();
     CloseView();
 }
 

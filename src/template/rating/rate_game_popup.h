@@ -34,15 +34,18 @@ public:
 
 protected:
     void OnViewReady() override;
+    /// The stars given last; 0 until a star is tapped.
+    virtual int LastStarCount() const { return lastStarCount_; }
+    virtual void SetLastStarCount(int count) { lastStarCount_ = count; }
     virtual void OnClickLater() { CloseView(); }
     virtual void OnClickYes();
 
     VeyraStoreRatingHandler& storeRating_;
-    int lastStarCount_ = 0;
 
 private:
     void OnClickStar(int count);
 
+    int lastStarCount_ = 0;
     engine::LifetimeSource starMotion_;
 
     DESCRIBE(VeyraRateGamePopupPresenter, (VeyraBasePopupPresenter))

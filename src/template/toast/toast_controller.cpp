@@ -6,6 +6,7 @@ namespace veyra {
 
 void ToastController::ShowToast(std::string message, float offsetX, float offsetY, ToastPosition position,
                                 float duration, float endYPos) {
+    toastObj->SetActive(false);
     engine::Transform& toast = toastObj->GetTransform();
     engine::KillTweens(&toast);
     toast.SetParent(&AnchorAt(position).GetTransform(), engine::Keep::Local);

@@ -8,6 +8,13 @@ namespace {
 struct CollectionScreen : VeyraNewCollectionScreenPresenter {
     using VeyraNewCollectionScreenPresenter::OnClickUnlockRandomButton;
     using VeyraNewCollectionScreenPresenter::VeyraNewCollectionScreenPresenter;
+
+    void OnSelectedItem(const VeyraItemData& item) override {
+        if (isSelectionAGift) inventory_.UpdateStatusItemData(item.Id, Status::Owned);
+    }
+
+    bool isSelectionAGift = false;
+
     DESCRIBE(CollectionScreen, (VeyraNewCollectionScreenPresenter))
 };
 
@@ -69,6 +76,14 @@ TEST_F(Collections, BuysWithCoinsEarnedFromAnAd) {
 
     TapOn(*Cell(kFirst).btnUse);
     EXPECT_EQ(Chosen(), "First");
+}
+
+TEST_F(Collections, CellsShowWhatTheSelectionHookChanged) {
+    OpenCollection();
+    screen->isSelectionAGift = true;
+    TapOn(*Cell(kForAds).btnSelect);
+    EXPECT_TRUE(Cell(kForAds).btnUse->Object().IsActive());
+    EXPECT_FALSE(Cell(kForAds).btnBuyAds->Object().IsActive());
 }
 
 TEST_F(Collections, UnlocksAfterAsManyAdsAsThePrice) {

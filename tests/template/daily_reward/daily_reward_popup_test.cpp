@@ -64,6 +64,9 @@ TEST_F(DailyRewardPopup, StaysAwayOnTheFirstRunUnlessForced) {
     StartWith(Strategy::None, false);
     ComeHomeAfter(0);
     EXPECT_NE(CurrentScreen(), kPopup);
+    Config().showOnFirstOpen = true;
+    ComeHomeAfter(0);
+    EXPECT_NE(CurrentScreen(), kPopup);
 
     auto& device = engine::System<engine::LocalNotifications>();
     device.CancelAll();

@@ -8,6 +8,7 @@
 #include "template/screens/screen_show_services.h"
 #include "template/settings/blend_button_setting_popup.h"
 #include "template/settings/setting_popup.h"
+#include "template/toast/toast_controller.h"
 
 namespace veyra {
 namespace {
@@ -53,6 +54,20 @@ TEST_F(Effects, ANewSwapOfRewardButtonsEndsTheLast) {
     helper.SetActiveFreeObject(watch, noThanks, free, false);
     EXPECT_THAT(scalesAfter(2), ElementsAre(1, 0, 0));
     EXPECT_THAT(scalesAfter(1.1), ElementsAre(1, 1, 0));
+}
+
+TEST_F(Effects, ANewToastCutsTheLastShort) {
+    StartTemplate();
+    auto& toast = Get<ToastController>();
+    toast.ShowToast("first", 0, 0, ToastPosition::Top);
+    RunFor(0.6);
+    toast.ShowToast("second", 0, 0, ToastPosition{7});
+    EXPECT_EQ(toast.toastObj->GetTransform().Parent(), &toast.bottomObj->GetTransform());
+    RunFor(0.6);
+    EXPECT_TRUE(toast.toastObj->IsActive());
+    EXPECT_EQ(toast.txtToast->text, "second");
+    RunFor(0.5);
+    EXPECT_FALSE(toast.toastObj->IsActive());
 }
 
 struct SettingsHook final : IVeyraScreenShow {

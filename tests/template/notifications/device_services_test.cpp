@@ -4,6 +4,7 @@
 #include "engine/device/permissions.h"
 #include "services/analytics/analytic_signals.h"
 #include "template/deep_links/deep_link_service.h"
+#include "template/notifications/notification_mapping_helper.h"
 #include "template/notifications/notification_service.h"
 #include "template/permissions/permission_service.h"
 
@@ -58,6 +59,17 @@ TEST_F(DeviceServices, TheHourWindowExcludesBothEnds) {
     }
     for (const auto& each : Reminders().Scheduled()) hours.push_back(each.fireTime.Hour());
     EXPECT_THAT(hours, ElementsAre(9, 21));
+}
+
+TEST_F(DeviceServices, PlaceholdersStayWithinALine) {
+    Start();
+    auto& mapping = Get<NotificationMappingHelper>();
+    mapping.ReplacementCustoms["coins"] = "500";
+    for (const auto& [text, shown] : {std::pair{"{coins} in {any}", "500 in Drivlo"},
+                                      {"{open\nline} {", "{open\nline} {"},
+                                      {"{a\n{coins}}", "{a\n500}"}}) {
+        EXPECT_EQ(Await(mapping.GetFormatString(text)), shown);
+    }
 }
 
 TEST_F(DeviceServices, TellsWhatOpenedTheApplication) {

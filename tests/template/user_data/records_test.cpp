@@ -276,5 +276,22 @@ TEST(AdRevenue, IsSummedAtEachMultipleOfTheCycle) {
     EXPECT_EQ(sum(0), std::nullopt);
 }
 
+TEST(SoundSwitches, ForgetTheVolumeAndClampWhatIsSet) {
+    VeyraUserSettingData data;
+    kivo::SoundSetting sound;
+    VeyraSettingDataController settings(data, sound);
+    settings.SetSoundValue(0.4f);
+    settings.SetSoundOnOff();
+    EXPECT_EQ(settings.SoundValue(), 0);
+    settings.SetSoundOnOff();
+    EXPECT_EQ(settings.SoundValue(), 1) << "not the 0.4 from before";
+
+    for (const auto& [value, clamped] : {std::pair{1.5f, 1.f}, {-2.f, 0.f}, {0.25f, 0.25f}}) {
+        settings.SetMusicValue(value);
+        EXPECT_EQ(sound.MusicValue.Value(), clamped) << value;
+        EXPECT_EQ(settings.IsMusicOn(), clamped > 0) << value;
+    }
+}
+
 }  // namespace
 }  // namespace veyra

@@ -185,6 +185,37 @@ TEST_F(Widgets, ARollingPickEndsOnTheChosenItem) {
     EXPECT_THROW(Await(roll({})), engine::ArgumentError);
 }
 
+TEST(VeyraExtension, OnlyNoTextOrNoCharactersIsNullOrEmpty) {
+    for (const auto& [text, isNullOrEmpty] : {std::pair<std::optional<std::string>, bool>{std::nullopt, true},
+                                              {"", true},
+                                              {" ", false},
+                                              {std::string(1, '\0'), false},
+                                              {"0", false}}) {
+        EXPECT_EQ(VeyraExtension::IsNullOrEmpty(text), isNullOrEmpty) << text.value_or("none");
+    }
+}
+
+TEST(InternetServiceDays, AreWholeDaysOfClockNotDatesOfTheCalendar) {
+    const engine::DateTime monday(2024, 1, 1, 20);
+    const struct {
+        engine::DateTime from, to;
+        bool isDifferentDay;
+    } cases[] = {
+        {monday, engine::DateTime(2024, 1, 2, 19, 59), false},
+        {monday, engine::DateTime(2024, 1, 2, 20), true},
+        {engine::DateTime(2024, 1, 1, 23), engine::DateTime(2024, 1, 2, 8), false},
+        {engine::DateTime(2024, 1, 9), monday, false},
+        {engine::DateTime(), monday, true},
+        {engine::DateTime(), engine::DateTime::Max(), true},
+        {engine::DateTime::Max(), engine::DateTime(), false},
+    };
+    const InternetService internet;
+    for (const auto& [from, to, isDifferentDay] : cases) {
+        EXPECT_EQ(internet.IsDifferentDay(from, to), isDifferentDay)
+            << from.ToString() << " " << to.ToString();
+    }
+}
+
 using DeviceFacts = Widgets;
 
 TEST_F(DeviceFacts, VibrationFollowsThePlayersSetting) {

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 #include "engine/device/device.h"
 #include "engine/device/display.h"
 #include "engine/device/haptics.h"
@@ -9,6 +12,7 @@
 #include "template/chance/veyra_extension.h"
 #include "template/currency/currency_view.h"
 #include "template/device/internet_service.h"
+#include "template/device/world_time_response.h"
 #include "template/features/feature_config.h"
 #include "template/inventory/inventory_data_controller.h"
 #include "template/layout/adjust_size_box_collider.h"
@@ -214,6 +218,18 @@ TEST(InternetServiceDays, AreWholeDaysOfClockNotDatesOfTheCalendar) {
         EXPECT_EQ(internet.IsDifferentDay(from, to), isDifferentDay)
             << from.ToString() << " " << to.ToString();
     }
+}
+
+TEST(WorldTimeResponse, ReadsAServicesAnswerAndWritesItBackUnderTheSameNames) {
+    const std::string answer = R"({"abbreviation": "CET", "datetime": "2024-01-01T20:00:00.1+01:00",)"
+                               R"( "utc_datetime": "2024-01-01T19:00:00.1+00:00", "unixtime": 1704135600})";
+    WorldTimeResponse response;
+    engine::ReadJsonText(engine::RefTo(response), answer);
+    EXPECT_EQ(response.datetime, "2024-01-01T20:00:00.1+01:00");
+    EXPECT_EQ(response.utc_datetime, "2024-01-01T19:00:00.1+00:00");
+    EXPECT_EQ(engine::ToJson(engine::RefTo(response)),
+              engine::ParseJson(R"({"datetime": "2024-01-01T20:00:00.1+01:00",)"
+                                R"( "utc_datetime": "2024-01-01T19:00:00.1+00:00"})"));
 }
 
 using DeviceFacts = Widgets;

@@ -243,6 +243,7 @@ TEST_F(AdRules, TheBannerWaitsForItsNetworkUnlessHiddenMeanwhile) {
     network->isStarted = false;
     Ads().ShowBannerAd();
     Ads().HideBannerAd();
+    EXPECT_THAT(results, ElementsAre(false, false));
     network->isStarted = true;
     RunFrames(2);
     Fire<BannerAdPresentedSignal>();
@@ -290,7 +291,10 @@ TEST_F(AdRules, TheFirstOpenAdNeedsASecondSessionAndItsWindow) {
     EXPECT_THAT(readyAt(4.9), ElementsAre("app open FirstOpen"));
     EXPECT_TRUE(Ads().IsOpenedAOAFirstOpen());
     StartNextSession();
+    log.TakeInfos();
     EXPECT_THAT(readyAt(5.1), IsEmpty());
+    EXPECT_THAT(log.TakeInfos(), testing::Contains(testing::MatchesRegex(
+                                     "AOA loading time for first open over the threshold 5\\.[0-9]+ > 5!")));
 }
 
 TEST_F(AdRules, ConsentGivenAfterLoadingBringsNoFirstOpenAd) {

@@ -33,6 +33,7 @@ protected:
         Ads().ShowRewardedAd(place, {this, [this] { results.push_back(true); }},
                              {this, [this] { results.push_back(false); }});
     }
+    void LaterSession() { Get<VeyraGameSessionData>().OpenTime = 2; }
     void GoAwayFor(double seconds) {
         engine::System<engine::Device>().SetPaused(true);
         engine::Time().Skip(seconds);
@@ -71,10 +72,28 @@ TEST_F(AdRules, PacesInterstitials) {
         {"capped at 30", 20, false, false, cap(30)},
         {"capped at -1", 5, false, false, cap(-1)},
         {"removed", 20, true, false, [this](Config&) { network->isRemoved = true; }},
+        {"a later session's own delay", 20, false, false,
+         [this](Config& c) {
+             LaterSession();
+             c.DelayFirstInterNewSession = 30;
+         }},
+        {"the first session's delay in a later one", 20, false, true,
+         [this](Config& c) {
+             LaterSession();
+             c.DelayFirstInterstitialAdInterval = 30;
+         }},
+        // Stays displayed for the cases below.
+        {"no first delay once one was displayed", 20, false, true,
+         [this](Config& c) {
+             Fire<InterstitialAdDisplayedSignal>();
+             c.DelayFirstInterstitialAdInterval = 30;
+         }},
     };
     framesPerSecond = 2;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
+        network->isRemoved = false;
+        Get<VeyraGameSessionData>().OpenTime = 1;
         Fire<InterstitialAdClosedSignal>();
         results.clear();
         RunFrames(static_cast<int>(each.secondsPlayed * 2));
@@ -206,6 +225,16 @@ TEST_F(AdRules, ABreakThatLosesItsAdOrItsSceneReportsFalse) {
     EXPECT_THAT(network->calls, IsEmpty());
     EXPECT_EQ(CurrentScreen(), "");
     EXPECT_TRUE(IsInputOn());
+
+    network->hasAds = true;
+    Get<SignalBus>().Subscribe<InterstitialAdCalledSignal>(
+        {this, [] { throw engine::InvalidOperationError("The network has gone"); }});
+    EXPECT_TRUE(ShowInterstitial());
+    RunFor(3);
+    EXPECT_THAT(results, ElementsAre(false, false, false));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("The network has gone")));
+    EXPECT_EQ(CurrentScreen(), "");
+    EXPECT_TRUE(IsInputOn());
 }
 
 TEST_F(AdRules, TheBannerWaitsForItsNetworkUnlessHiddenMeanwhile) {
@@ -214,6 +243,7 @@ TEST_F(AdRules, TheBannerWaitsForItsNetworkUnlessHiddenMeanwhile) {
     network->isStarted = false;
     Ads().ShowBannerAd();
     Ads().HideBannerAd();
+    EXPECT_THAT(results, ElementsAre(false, false));
     network->isStarted = true;
     RunFrames(2);
     Fire<BannerAdPresentedSignal>();
@@ -261,7 +291,10 @@ TEST_F(AdRules, TheFirstOpenAdNeedsASecondSessionAndItsWindow) {
     EXPECT_THAT(readyAt(4.9), ElementsAre("app open FirstOpen"));
     EXPECT_TRUE(Ads().IsOpenedAOAFirstOpen());
     StartNextSession();
+    log.TakeInfos();
     EXPECT_THAT(readyAt(5.1), IsEmpty());
+    EXPECT_THAT(log.TakeInfos(), testing::Contains(testing::MatchesRegex(
+                                     "AOA loading time for first open over the threshold 5\\.[0-9]+ > 5!")));
 }
 
 TEST_F(AdRules, ConsentGivenAfterLoadingBringsNoFirstOpenAd) {
@@ -307,6 +340,116 @@ TEST_F(AdRules, GreetsAReturningPlayer) {
         if (each.shown.empty()) continue;
         Fire<AppOpenFullScreenContentFailedSignal>();
         RunFor(1.1);
+    }
+}
+
+TEST_F(AdRules, AReturnSoonAfterAFullScreenFlowBringsNoAppOpenAd) {
+    struct Case {
+        const char* name;
+        std::function<void()> flow;
+        bool shows;
+    };
+    const auto ended = [this](double secondsAgo) {
+        return [=, this] {
+            Fire<RewardedAdDisplayedSignal>();
+            Fire<RewardedAdClosedSignal>();
+            RunFor(secondsAgo);
+        };
+    };
+    const Case cases[] = {
+        {"ended 0.9 s ago", ended(0.9), false},
+        {"ended 1.1 s ago", ended(1.1), true},
+        {"still in front",
+         [this] {
+             Fire<AttDisplayedSignal>();
+             RunFor(5);
+         },
+         false},
+        {"two ends 0.5 s apart, the first 1.1 s ago",
+         [this] {
+             Fire<InterstitialAdDisplayedSignal>();
+             Fire<InterstitialAdClosedSignal>();
+             RunFor(0.5);
+             Fire<InterstitialAdDisplayedFailedSignal>();
+             RunFor(0.6);
+         },
+         true},
+        {"shown again after its end, which still counts",
+         [this] {
+             Fire<RewardedAdDisplayedSignal>();
+             Fire<RewardedAdClosedSignal>();
+             RunFor(0.5);
+             Fire<RewardedAdDisplayedSignal>();
+             RunFor(0.6);
+         },
+         true},
+        {"an app-open ad that failed 1.1 s ago",
+         [this] {
+             Fire<AppOpenFullScreenContentOpenedSignal>();
+             Fire<AppOpenFullScreenContentFailedSignal>();
+             RunFor(1.1);
+         },
+         true},
+    };
+    Pacing().AOAResumeAdStartLevel = 1;
+    Pacing().MinPauseSecondToShowAoaAd = 0;
+    network->hasAppOpenAd = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Fire<AppOpenFullScreenContentClosedSignal>();
+        Fire<AttClosedSignal>();
+        RunFor(1.1);
+        each.flow();
+        GoAwayFor(10);
+        EXPECT_EQ(network->TakeCalls(), each.shows ? Texts{"app open ResumeApp"} : Texts{});
+    }
+}
+
+TEST_F(AdRules, TheBreakPopupClosesWithTheAdOrAfterItsDelayAndPaysOncePerOpening) {
+    struct Case {
+        const char* name;
+        std::function<void()> ad;
+        bool isRewarded;
+        /// Seconds from opening; the ad comes at 0.5.
+        double closesAt;
+    };
+    const Case cases[] = {
+        {"displayed", [this] { Fire<InterstitialAdDisplayedSignal>(); }, true, 0.5},
+        {"failed to display", [this] { Fire<InterstitialAdDisplayedFailedSignal>(); }, false, 0.5},
+        {"not displayed in time", [] {}, true, 2},
+        {"not displayed, without a reward", [] {}, false, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        AdSettings().IsBreakAdsRewardCurrency = each.isRewarded;
+        const int coins = Coins();
+        const double opened = engine::Time().Seconds();
+        const auto popup = Open<BreakAdsPopupPresenter>();
+        EXPECT_EQ(popup->View().goRewardCurrency->IsActive(), each.isRewarded);
+        if (each.isRewarded) EXPECT_EQ(popup->View().txtRewardCurrencyValue->text, "+1");
+
+        RunFor(opened + 0.5 - engine::Time().Seconds());
+        each.ad();
+        if (each.closesAt > 0.5) {
+            RunFor(opened + each.closesAt - 0.1 - engine::Time().Seconds());
+            EXPECT_EQ(popup->GetScreenStatus(), ScreenStatus::Opened);
+            RunFor(0.2);
+        }
+        EXPECT_EQ(popup->GetScreenStatus(), ScreenStatus::Closed);
+        // Late news of the same ad, while the popup closes.
+        Fire<InterstitialAdClosedSignal>();
+        RunFor(0.5);
+        EXPECT_EQ(Coins() - coins, each.isRewarded ? 1 : 0);
+
+        // The next opening keeps its own two seconds, whatever the last one left pending.
+        const double reopened = engine::Time().Seconds();
+        const auto next = Open<BreakAdsPopupPresenter>();
+        RunFor(reopened + 1.9 - engine::Time().Seconds());
+        EXPECT_EQ(next->GetScreenStatus(), ScreenStatus::Opened);
+        RunFor(0.2);
+        EXPECT_EQ(next->GetScreenStatus(), ScreenStatus::Closed);
+        RunFor(0.5);
+        EXPECT_EQ(CurrentScreen(), "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/ui/event_system.h"
 #include "services/ads/config/ad_services_config.h"
+#include "services/ads/config/third_parties_config.h"
 #include "support/template_test.h"
 #include "template/ads/ad_service_wrapper.h"
 
@@ -20,11 +21,16 @@ TEST_F(AdsOverStandIns, EveryFullScreenAdEndsOnceAndGivesInputBack) {
         /// None for an ad that never appears.
         std::optional<double> secondsWatched;
         bool succeeds;
+        /// The break-ads popup comes first.
+        bool withBreak = false;
     };
     const Case cases[] = {
         {"interstitial shown", Ads::Fill, false, 3, true},
         {"interstitial not ready", Ads::NoFill, false, {}, false},
         {"interstitial failed", Ads::FailToShow, false, {}, false},
+        {"interstitial shown after a break", Ads::Fill, false, 3, true, true},
+        {"interstitial not ready for a break", Ads::NoFill, false, {}, false, true},
+        {"interstitial failed after a break", Ads::FailToShow, false, {}, false, true},
         {"reward earned", Ads::Fill, true, 4, true},
         {"reward closed early", Ads::Fill, true, 0.5, false},
         {"reward not ready", Ads::NoFill, true, {}, false},
@@ -37,6 +43,7 @@ TEST_F(AdsOverStandIns, EveryFullScreenAdEndsOnceAndGivesInputBack) {
         engine::System<engine::Device>().settings.remoteConfig["enable_aoa_ad"] = "false";
         StartTemplate();
         Get<kivo::AdServicesConfig>().EnableAOAAd = false;
+        Get<kivo::ThirdPartiesConfig>().AdSettings.EnableBreakAds = each.withBreak;
         RunFor(7);
 
         std::vector<bool> results;
@@ -54,6 +61,7 @@ TEST_F(AdsOverStandIns, EveryFullScreenAdEndsOnceAndGivesInputBack) {
         RunFor(4);
         EXPECT_THAT(results, testing::ElementsAre(each.succeeds));
         EXPECT_TRUE(engine::System<engine::EventSystem>().enabled);
+        EXPECT_EQ(CurrentScreen(), "");
     }
 }
 

@@ -1,8 +1,15 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "../scripted_ads_test.h"
+#include "engine/core/json.h"
 #include "engine/device/device.h"
+#include "framework/application/application_signals.h"
 #include "services/analytics/analytic_signals.h"
 #include "template/analytics/analytic_handler.h"
 #include "template/progress/level_data_controller.h"
+#include "template/progress/level_signals.h"
 #include "template/settings/setting_popup.h"
 
 namespace veyra {
@@ -41,6 +48,19 @@ protected:
     }
 
     Texts TakeNames() { return std::exchange(names, {}); }
+    /// What reached the stand-ins since the last call, a line each: service, name and parameters.
+    Texts TakeSent() {
+        std::ifstream file(engine::System<engine::Device>().DataPath() / "analytics.jsonl");
+        Texts lines;
+        for (std::string text; std::getline(file, text);) {
+            const engine::Json line = engine::ParseJson(text);
+            lines.push_back(fmt::format("{} {} {}", line["service"].get<std::string>(),
+                                        line["name"].get<std::string>(), line["parameters"].dump()));
+        }
+        Texts fresh(lines.begin() + static_cast<std::ptrdiff_t>(std::min(sent_, lines.size())), lines.end());
+        sent_ = lines.size();
+        return fresh;
+    }
     std::string Parameter(const std::string& event, const std::string& name) {
         return TextOf(parameters.at(event).at(name));
     }
@@ -49,6 +69,9 @@ protected:
     Texts names;
     std::map<std::string, AnalyticValues> parameters;
     std::map<std::string, std::string> properties;
+
+private:
+    std::size_t sent_ = 0;
 };
 
 TEST_F(Analytics, FollowsAnAttemptFromStartToEnd) {
@@ -121,6 +144,76 @@ TEST_F(Analytics, ReportsRevenueAndItsMilestones) {
     EXPECT_EQ(std::get<double>(parameters["ad_impression_3"].at("revenue")), 4 + 5 + 6);
 }
 
+TEST_F(Analytics, GameMomentsReachTheTrackersInThePartnersScheme) {
+    struct Case {
+        const char* name;
+        std::function<void()> moment;
+        Texts sent;
+    };
+    const Case cases[] = {
+        {"interstitial displayed",
+         [this] {
+             Ads().ShowInterstitialAd("win", {}, true);
+             Fire(InterstitialAdDisplayedSignal{{"win"}});
+         },
+         {R"(firebase set_user_property {"total_interstitial_ads":"1"})",
+          R"(firebase inter_show_success {"internet_available":"true","placement":"win"})",
+          R"(bytebrew set_user_attribute {"total_interstitial_ads":1})",
+          R"(bytebrew show_interstitial_ads {"internet_available":"True","placement":"win"})"}},
+        {"interstitial closed",
+         [this] { Fire(InterstitialAdClosedSignal{{"win"}}); },
+         {R"(firebase interstitial_ads_success {"placement":"win"})",
+          R"(bytebrew interstitial_ads_success {"placement":"win"})"}},
+        {"rewarded ad skipped",
+         [this] { Fire(RewardedSkippedSignal{{"x2"}}); },
+         {R"(firebase rewarded_show_success {"placement":"x2","result":"skip"})",
+          R"(bytebrew rewarded_ads_success {"placement":"x2","result":"skip"})"}},
+        {"reward earned",
+         [this] { Fire(RewardedAdCompletedSignal{{"x2"}}); },
+         {R"(firebase rewarded_show_success {"placement":"x2","result":"success"})"}},
+        {"rewarded ad offered",
+         [this] { Fire(RewardedAdOfferSignal{{"x2"}}); },
+         {R"(firebase ads_reward_offer {"placement":"x2"})"}},
+        {"rewarded ad loaded",
+         [this] { Fire(RewardedAdLoadedSignal{{"x2"}, 120}); },
+         {R"(firebase ads_rewarded_downloaded {"place":"x2","loading_milis":120})"}},
+        {"rewarded ad called and displayed",
+         [this] {
+             Ads().ShowRewardedAd("x2", {});
+             Fire(RewardedAdDisplayedSignal{{"x2"}});
+         },
+         {R"(firebase ads_reward_eligible {"placement":"x2"})", R"(firebase ads_rewarded_called {})",
+          R"(firebase set_user_property {"total_rewarded_ads":"1"})",
+          R"(firebase show_rewarded_ads {"internet_available":"true","placement":"x2"})"}},
+        {"app-open ad shown",
+         [this] { Fire(AppOpenFullScreenContentOpenedSignal{{"ResumeApp"}}); },
+         {R"(firebase aoa_show_success {"placement":"ResumeApp"})",
+          R"(bytebrew app_open_full_screen_content_opened {"placement":"ResumeApp"})"}},
+        {"level played again and lost",
+         [this] {
+             Levels().PlayCurrentLevel();
+             Levels().PassCurrentLevel();
+             Levels().SelectLevel(1);
+             Levels().PlayCurrentLevel();
+             Levels().LoseCurrentLevel();
+         },
+         {R"(firebase level_start {"level":1,"restart":"true"})",
+          R"(firebase level_passed {"level":1,"time_spent":0})",
+          R"(firebase level_failed {"level":1,"time_spent":0})"}},
+        {"level skipped",
+         [this] { Fire(LevelSkippedSignal{2, "classic", 7}); },
+         {R"(firebase level_skipped {"level":2,"time":7})"}},
+    };
+    RunFrames();
+    TakeSent();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.moment();
+        RunFrames();
+        EXPECT_THAT(TakeSent(), testing::IsSupersetOf(each.sent));
+    }
+}
+
 TEST_F(Analytics, NamesScreensAndFallsSilentWhenDisposed) {
     Open<VeyraSettingPopupPresenter>();
     Tap("SoundButton");
@@ -130,7 +223,15 @@ TEST_F(Analytics, NamesScreensAndFallsSilentWhenDisposed) {
     Get<VeyraAnalyticHandler>().Dispose();
     Fire<InterstitialAdClosedSignal>();
     Levels().PlayCurrentLevel();
-    EXPECT_THAT(names, IsEmpty());
+    Fire(TutorialCompletionSignal{true, "drive"});
+    Fire(RewardedAdCompletedSignal{{"x2"}});
+    Fire(RewardedSkippedSignal{{"x2"}});
+    Fire(AppOpenClickedSignal{{"ResumeApp"}});
+    for (int i = 0; i < 2; ++i) Fire(AdRevenueSignal{{.AdFormat = "INTER", .Revenue = 1}});
+    Fire<ApplicationQuitSignal>();
+    // The factory reports each paid impression itself.
+    EXPECT_THAT(names, ElementsAre("ad_impression", "ad_impression"));
+    EXPECT_EQ(Levels().GetCurrentLevelData()->LoseCount, 0);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "template/veyra_installer.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/type_registry.h"
+#include "engine/device/device.h"
+#include "framework/injection/lifecycle.h"
+#include "framework/signals/signal_bus.h"
+#include "services/ads/ad_signals.h"
+#include "support/template_test.h"
+#include "template/ads/handle_sound_when_open_ads.h"
+#include "template/device/internet_service.h"
+#include "template/device/vibration_service.h"
+#include "template/user_data/veyra_local_data.h"
+
+namespace veyra {
+namespace {
+
+/// A controller that no installer names.
+class LateController final : public IVeyraControllerData, public kivo::IInitializable {
+public:
+    void Initialize() override { isInitialized = true; }
+
+    bool isInitialized = false;
+
+    DESCRIBE(LateController, (IVeyraControllerData, kivo::IInitializable))
+};
+
+class Installers : public test::TemplateTest {};
+
+TEST_F(Installers, TheBindingDecidesWhatIsStartedAndUnderWhichNames) {
+    engine::Types().Add<LateController>();
+    engine::System<engine::Device>().targetFrameRate = 30;
+    StartTemplate();
+    EXPECT_EQ(engine::System<engine::Device>().targetFrameRate, 60);
+    EXPECT_TRUE(Project().Resolve<LateController>().isInitialized);
+
+    // Bound to its own class only, it is made when asked for but never started.
+    auto* adSound = Project().TryResolve<VeyraHandleSoundWhenOpenAdsServices>();
+    ASSERT_NE(adSound, nullptr);
+    Get<kivo::SignalBus>().Fire<kivo::InterstitialAdDisplayedSignal>();
+    EXPECT_FALSE(engine::Audio().isPaused);
+    adSound->Initialize();
+    Get<kivo::SignalBus>().Fire<kivo::InterstitialAdDisplayedSignal>();
+    EXPECT_TRUE(engine::Audio().isPaused);
+
+    EXPECT_EQ(Project().TryResolve<InternetService>(), nullptr);
+    EXPECT_NE(Project().TryResolve<IInternetService>(), nullptr);
+    EXPECT_EQ(Project().TryResolve<VeyraVibrationService>(), nullptr);
+    EXPECT_NE(Project().TryResolve<IVibrationService>(), nullptr);
+}
+
+}  // namespace
+}  // namespace veyra

@@ -1,13 +1,20 @@
 #include "template/veyra_installer.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_system.h"
+#include "engine/core/json.h"
 #include "engine/core/type_registry.h"
 #include "engine/device/device.h"
 #include "framework/injection/lifecycle.h"
 #include "framework/signals/signal_bus.h"
 #include "services/ads/ad_signals.h"
+#include "services/analytics/analytic_services.h"
 #include "support/template_test.h"
 #include "template/ads/handle_sound_when_open_ads.h"
+#include "template/analytics/palem_events.h"
 #include "template/device/internet_service.h"
 #include "template/device/vibration_service.h"
 #include "template/user_data/veyra_local_data.h"
@@ -25,7 +32,19 @@ public:
     DESCRIBE(LateController, (IVeyraControllerData, kivo::IInitializable))
 };
 
-class Installers : public test::TemplateTest {};
+class Installers : public test::TemplateTest {
+protected:
+    /// How many times the attribution stand-in was sent that event token.
+    int AdjustEvents(std::string_view token) const {
+        int count = 0;
+        std::ifstream file(dataFolder.Path() / "analytics.jsonl");
+        for (std::string text; std::getline(file, text);) {
+            const engine::Json line = engine::ParseJson(text);
+            count += line["service"] == "adjust" && line["name"] == std::string(token);
+        }
+        return count;
+    }
+};
 
 TEST_F(Installers, TheBindingDecidesWhatIsStartedAndUnderWhichNames) {
     engine::Types().Add<LateController>();
@@ -47,6 +66,14 @@ TEST_F(Installers, TheBindingDecidesWhatIsStartedAndUnderWhichNames) {
     EXPECT_NE(Project().TryResolve<IInternetService>(), nullptr);
     EXPECT_EQ(Project().TryResolve<VeyraVibrationService>(), nullptr);
     EXPECT_NE(Project().TryResolve<IVibrationService>(), nullptr);
+}
+
+TEST_F(Installers, TheAttributionTrackerTakesTheRoutingThatTheGameRegistersLater) {
+    StartTemplate();
+    Get<kivo::IAnalyticServices>().Start();
+    Get<kivo::IAnalyticServices>().Track(Palem::LevelStart{.level = 4});
+    RunFrames(2);
+    EXPECT_EQ(AdjustEvents("token"), 1);
 }
 
 }  // namespace

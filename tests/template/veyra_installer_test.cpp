@@ -22,11 +22,22 @@
 namespace veyra {
 namespace {
 
-/// A controller that no installer names.
+class LateController;
+
+/// A record and a controller that no installer names.
+struct LateRecord final : VeyraLocalData<LateController> {
+    int coins = 0;
+
+    DESCRIBE(LateRecord, (VeyraLocalData), coins)
+};
+
 class LateController final : public IVeyraControllerData, public kivo::IInitializable {
 public:
+    explicit LateController(LateRecord& record) : record(record) {}
+
     void Initialize() override { isInitialized = true; }
 
+    LateRecord& record;
     bool isInitialized = false;
 
     DESCRIBE(LateController, (IVeyraControllerData, kivo::IInitializable))
@@ -47,11 +58,16 @@ protected:
 };
 
 TEST_F(Installers, TheBindingDecidesWhatIsStartedAndUnderWhichNames) {
-    engine::Types().Add<LateController>();
+    engine::Types().Add<LateRecord, LateController>();
     engine::System<engine::Device>().targetFrameRate = 30;
     StartTemplate();
     EXPECT_EQ(engine::System<engine::Device>().targetFrameRate, 60);
     EXPECT_TRUE(Project().Resolve<LateController>().isInitialized);
+    Project().Resolve<LateController>().record.coins = 7;
+    Relaunch();
+    engine::Types().Add<LateRecord, LateController>();
+    StartTemplate();
+    EXPECT_EQ(Project().Resolve<LateController>().record.coins, 7) << "the new record is saved and loaded";
 
     // Bound to its own class only, it is made when asked for but never started.
     auto* adSound = Project().TryResolve<VeyraHandleSoundWhenOpenAdsServices>();

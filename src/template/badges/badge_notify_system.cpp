@@ -31,21 +31,22 @@ void VeyraBadgeNotifySystem::RegisterBadgeNextScreenType(const Badge& badgeView,
     badgeToNextScreenType_.emplace_back(badgeView, nextScreenType);
 }
 
-void VeyraBadgeNotifySystem::RegisterBadge(const Badge& badgeView, const kivo::IScreenPresenter& parent,
-                                           Condition condition) {
+void VeyraBadgeNotifySystem::RegisterBadgeCondition(const Badge& badgeView,
+                                                    const kivo::IScreenPresenter& parent,
+                                                    Condition condition) {
     if (!badgeToConditionFunc_.try_emplace(badgeView, std::move(condition)).second)
         RefuseSecond(badgeView->badgeId);
     RegisParentScreen(badgeView, typeid(parent));
     badgeToConditionFuncTemp_.erase(badgeView->badgeId);
 }
 
-void VeyraBadgeNotifySystem::RegisterBadge(std::optional<ScreenType> parent, Condition condition,
-                                           const std::string& badgeId) {
+void VeyraBadgeNotifySystem::RegisterBadgeConditionTemp(std::optional<ScreenType> parent, Condition condition,
+                                                        const std::string& badgeId) {
     if (!badgeToConditionFuncTemp_.try_emplace(badgeId, std::move(condition)).second) RefuseSecond(badgeId);
-    if (parent) screenTypeToBadgeTemp_[*parent].insert(badgeId);
+    RegisterParentScreenTemp(badgeId, parent);
 }
 
-void VeyraBadgeNotifySystem::RegisterBadgeAdapter(const std::string& badgeId, Condition condition) {
+void VeyraBadgeNotifySystem::RegisterBadgeAdapterCondition(const std::string& badgeId, Condition condition) {
     badgeToAdapterBadgeItem_.try_emplace(badgeId, std::move(condition));
 }
 
@@ -91,6 +92,11 @@ void VeyraBadgeNotifySystem::RegisParentScreen(const Badge& badgeView, std::opti
     std::vector<Badge>& badges = screenTypeToBadges_[*parent];
     if (std::ranges::count(badges, badgeView) == 0) badges.push_back(badgeView);
     screenTypeToBadgeTemp_.erase(*parent);
+}
+
+void VeyraBadgeNotifySystem::RegisterParentScreenTemp(const std::string& badgeId,
+                                                      std::optional<ScreenType> parent) {
+    if (parent) screenTypeToBadgeTemp_[*parent].insert(badgeId);
 }
 
 bool VeyraBadgeNotifySystem::StatusOf(const Badge& badgeView, std::set<ScreenType>& visited) const {

@@ -58,11 +58,22 @@ public:
     void RegisterBadgeNextScreenType(const Badge& badgeView, std::optional<ScreenType> parent,
                                      ScreenType nextScreenType);
     /// A badge with its own condition, in place of any registered in advance under the view's id.
-    void RegisterBadge(const Badge& badgeView, const kivo::IScreenPresenter& parent, Condition condition);
+    void RegisterBadge(const Badge& badgeView, const kivo::IScreenPresenter& parent, Condition condition) {
+        RegisterBadgeCondition(badgeView, parent, std::move(condition));
+    }
+    void RegisterBadgeCondition(const Badge& badgeView, const kivo::IScreenPresenter& parent,
+                                Condition condition);
     /// In advance, for a screen whose view does not exist yet.
-    void RegisterBadge(std::optional<ScreenType> parent, Condition condition, const std::string& badgeId);
+    void RegisterBadge(std::optional<ScreenType> parent, Condition condition, const std::string& badgeId) {
+        RegisterBadgeConditionTemp(parent, std::move(condition), badgeId);
+    }
+    void RegisterBadgeConditionTemp(std::optional<ScreenType> parent, Condition condition,
+                                    const std::string& badgeId);
     /// For badges on list items. An id's first condition stands.
-    void RegisterBadgeAdapter(const std::string& badgeId, Condition condition);
+    void RegisterBadgeAdapter(const std::string& badgeId, Condition condition) {
+        RegisterBadgeAdapterCondition(badgeId, std::move(condition));
+    }
+    void RegisterBadgeAdapterCondition(const std::string& badgeId, Condition condition);
 
     // Both throw a NotFoundError for what is not registered.
     bool GetBadgeStatusFromBadgeView(const Badge& badgeView);
@@ -77,6 +88,7 @@ public:
 private:
     void CheckAllBadgeNotifyStatusWhenScreenStatusChange() { CheckAllBadgeNotifyStatus(false); }
     void RegisParentScreen(const Badge& badgeView, std::optional<ScreenType> parent);
+    void RegisterParentScreenTemp(const std::string& badgeId, std::optional<ScreenType> parent);
     bool StatusOf(const Badge& badgeView, std::set<ScreenType>& visited) const;
     void ForgetDestroyed();
 

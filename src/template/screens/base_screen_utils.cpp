@@ -1,5 +1,9 @@
 #include "template/screens/base_screen_utils.h"
 
+#include <functional>
+
+#include "engine/core/engine.h"
+#include "engine/core/type.h"
 #include "engine/ui/button.h"
 #include "framework/injection/dependency_container.h"
 #include "framework/screens/base_view.h"
@@ -9,11 +13,32 @@
 
 namespace veyra {
 
+bool VeyraBaseScreenUtils::FieldInfoComparer::operator()(const engine::Field* left,
+                                                         const engine::Field* right) const {
+    return left && right && left->name == right->name && left->declaredIn == right->declaredIn;
+}
+
+std::size_t VeyraBaseScreenUtils::FieldInfoComparer::operator()(const engine::Field* field) const {
+    const std::size_t name = std::hash<std::string_view>()(field->name);
+    if (field->declaredIn == engine::TypeId()) return name;
+    return name ^ std::hash<engine::TypeId>()(field->declaredIn);
+}
+
 VeyraBaseScreenUtils::VeyraBaseScreenUtils()
     : analyticService_(kivo::GetCurrentContainer().Resolve<kivo::IAnalyticServices>()) {}
 
-VeyraBaseScreenUtils& VeyraBaseScreenUtils::Instance() {
-    return engine::System<VeyraBaseScreenUtils>();
+VeyraBaseScreenUtils* VeyraBaseScreenUtils::Instance() {
+    const Slot* slot = engine::Engine::Current().FindSystem<Slot>();
+    return slot ? slot->instance.get() : nullptr;
+}
+
+void VeyraBaseScreenUtils::Init() {
+    if (!Instance()) ReInit();
+}
+
+void VeyraBaseScreenUtils::ReInit() {
+    auto instance = std::make_shared<VeyraBaseScreenUtils>();
+    engine::System<Slot>().instance = std::move(instance);
 }
 
 void VeyraBaseScreenUtils::BindOnClickButton(const kivo::BaseView& view) {
@@ -28,6 +53,7 @@ void VeyraBaseScreenUtils::BindOnClickButton(const kivo::BaseView& view) {
 }
 
 void VeyraBaseScreenUtils::OnClickButton(const std::string& screenName, const engine::Button& button) {
+    Init();
     analyticService_.Track(Palem::ButtonClick{{}, screenName, button.Object().name});
 }
 

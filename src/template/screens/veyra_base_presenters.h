@@ -9,11 +9,13 @@ namespace veyra {
 template <class Base>
 class ClickReportingPresenter : public Base {
 protected:
-    using Base::Base;
+    ClickReportingPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger) : Base(signalBus, logger) {
+        VeyraBaseScreenUtils::Init();
+    }
 
     void OnViewReady() override {
         Base::OnViewReady();
-        VeyraBaseScreenUtils::Instance().BindOnClickButton(this->AnyView());
+        VeyraBaseScreenUtils::Instance()->BindOnClickButton(this->AnyView());
     }
 
     DESCRIBE(ClickReportingPresenter, (Base))

@@ -40,17 +40,27 @@ void VeyraSettingButtonView::OnCreate() {
     screenManager_ = &container.Resolve<kivo::IScreenManager>();
     settings_ = &container.Resolve<VeyraSettingDataController>();
 
-    const auto wire = [this](VeyraOnOffButton& button, void (VeyraSettingDataController::*flip)()) {
-        button.Button().onClick.Add({this, [this, flip] {
-                                         (settings_->*flip)();
-                                         InitButton();
-                                     }});
-    };
     SettingButton->onClick.Add({this, &VeyraSettingButtonView::OnClick});
-    wire(*MusicButton, &VeyraSettingDataController::SetMusicOnOff);
-    wire(*SoundButton, &VeyraSettingDataController::SetSoundOnOff);
-    wire(*VibrateButton, &VeyraSettingDataController::SetVibrationOnOff);
+    // Also where they never unfold: a game may show them some other way.
+    MusicButton->Button().onClick.Add({this, &VeyraSettingButtonView::OnClickMusicButton});
+    SoundButton->Button().onClick.Add({this, &VeyraSettingButtonView::OnClickSoundButton});
+    VibrateButton->Button().onClick.Add({this, &VeyraSettingButtonView::OnVibrationButton});
     InitDropdown();
+    InitButton();
+}
+
+void VeyraSettingButtonView::OnClickSoundButton() {
+    settings_->SetSoundOnOff();
+    InitButton();
+}
+
+void VeyraSettingButtonView::OnClickMusicButton() {
+    settings_->SetMusicOnOff();
+    InitButton();
+}
+
+void VeyraSettingButtonView::OnVibrationButton() {
+    settings_->SetVibrationOnOff();
     InitButton();
 }
 

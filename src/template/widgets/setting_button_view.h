@@ -34,6 +34,10 @@ public:
 private:
     void OnCreate() override;
     void OnClick();
+    // Each flips its setting.
+    void OnClickSoundButton();
+    void OnClickMusicButton();
+    void OnVibrationButton();
     engine::Task<> Unfold();
     engine::Task<> Fold();
 

@@ -28,7 +28,14 @@ struct HeldConsent final : kivo::IConsentInformation {
 struct MapLoadingPresenter final : VeyraLoadingScreenPresenter {
     using VeyraLoadingScreenPresenter::VeyraLoadingScreenPresenter;
 
-    engine::Task<> Preload() override { return PreloadAssets<engine::ObjectTemplate>({"TestMap"}); }
+    /// Its steps are found only once the others have made progress, and lower the fraction done.
+    engine::Task<> Preload() override {
+        co_await engine::Delay(1);
+        const engine::Task<> slow = TrackProgress(engine::Start(GetLifetime(), engine::Delay(3)));
+        co_await TrackProgress(engine::Start(GetLifetime(), engine::Delay(0.1)));
+        co_await PreloadAssets<engine::ObjectTemplate>({"TestMap"});
+        co_await slow;
+    }
 
     DESCRIBE(MapLoadingPresenter, (VeyraLoadingScreenPresenter))
 };
@@ -85,7 +92,10 @@ TEST_F(Loading, WaitsForConsentAndThenEntersTheMainSceneWithEverythingLoaded) {
     AddAsset("TestMap.json", "{}");
     consent->isRequesting = true;
     Enter("0.LoadingScene");
-    RunFor(10);
+    // Steps that are found late lower the fraction; the bar must not show it.
+    std::vector<float> bar;
+    EXPECT_FALSE(RunUntil([&] { return bar.push_back(View().Progress), false; }, 10));
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
     ASSERT_EQ(Scene(), "0.LoadingScene");
     EXPECT_LT(View().Progress, 1);
     EXPECT_THAT(View().loadingProgressTxt->text, testing::MatchesRegex("Loading [1-9][0-9]%"));

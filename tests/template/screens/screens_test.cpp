@@ -10,6 +10,7 @@
 #include "template/badges/badge_notify_system.h"
 #include "template/inventory/inventory_data_controller.h"
 #include "template/progress/level_data_controller.h"
+#include "template/screens/base_screen_utils.h"
 #include "template/screens/end_game/lose_op2_screen.h"
 #include "template/screens/end_game/lose_screen.h"
 #include "template/screens/end_game/win_op2_screen.h"
@@ -29,7 +30,10 @@ using testing::ElementsAre;
 struct ScriptedAds final : VeyraAdServiceWrapper {
     using VeyraAdServiceWrapper::VeyraAdServiceWrapper;
 
-    bool IsRewardedAdReady(const std::string& place) override { return place == readyPlacement; }
+    bool IsRewardedAdReady(const std::string& place) override {
+        ++readyChecks;
+        return place == readyPlacement;
+    }
     void ShowRewardedAd(const std::string& place, engine::Callback<> onComplete,
                         engine::Callback<>) override {
         calls.push_back(place);
@@ -40,6 +44,7 @@ struct ScriptedAds final : VeyraAdServiceWrapper {
 
     std::string readyPlacement;
     std::vector<std::string> calls;
+    int readyChecks = 0;
 
     DESCRIBE(ScriptedAds, (VeyraAdServiceWrapper))
 };
@@ -53,6 +58,25 @@ struct CountingWinPresenter final : VeyraWinOp2ScreenPresenter {
     int rewards = 0;
 
     DESCRIBE(CountingWinPresenter, (VeyraWinOp2ScreenPresenter))
+};
+
+struct WideHomeView final : VeyraHomeSimpleScreenView {
+    DESCRIBE(WideHomeView, (VeyraHomeSimpleScreenView))
+};
+
+/// Its level button is hidden when the view becomes ready, and shown again later.
+struct WideHomePresenter final : VeyraHomeSimpleScreenPresenter {
+    static auto Attributes() { return kivo::ScreenInfoAttribute{"WideHomeView"}; }
+
+    using VeyraHomeSimpleScreenPresenter::VeyraHomeSimpleScreenPresenter;
+
+    void OnViewReady() override {
+        View().LevelButton->Object().SetActive(false);
+        VeyraHomeSimpleScreenPresenter::OnViewReady();
+        View().LevelButton->Object().SetActive(true);
+    }
+
+    DESCRIBE(WideHomePresenter, (VeyraHomeSimpleScreenPresenter))
 };
 
 struct TwoTabBar final : VeyraBottomNavigatorBarView {
@@ -74,7 +98,7 @@ struct TwoTabBar final : VeyraBottomNavigatorBarView {
 
 class TemplateScreens : public test::TemplateTest {
 protected:
-    TemplateScreens() { engine::Types().Add<ScriptedAds, TwoTabBar>(); }
+    TemplateScreens() { engine::Types().Add<ScriptedAds, TwoTabBar, WideHomeView, WideHomePresenter>(); }
 
     ScriptedAds& Ads() const { return dynamic_cast<ScriptedAds&>(Get<VeyraAdServiceWrapper>()); }
     VeyraLevelDataController& Levels() const { return Get<VeyraLevelDataController>(); }
@@ -115,6 +139,59 @@ TEST_F(TemplateScreens, HomeLeadsToPlayAndBackWithOneReportAndOneBuzzForEachClic
 
     Tap("ShopButton");
     EXPECT_TRUE(Reaches("VeyraNewCollectionScreenPresenter"));
+}
+
+TEST_F(TemplateScreens, AClickNamesTheViewsOwnClassAndTheSceneOfTheMoment) {
+    AddAsset("WideHomeView.json", R"({"include": "VeyraHomeSimpleScreenView",
+        "VeyraHomeSimpleScreenView": null, "WideHomeView": {}})");
+    StartTemplate();
+    std::vector<std::string> clicks;
+    Get<kivo::SignalBus>().Subscribe<kivo::EventTrackedSignal>(
+        {this, [&](const kivo::EventTrackedSignal& signal) {
+             if (const auto* click = signal.TrackedEvent.As<Palem::ButtonClick>())
+                 clicks.push_back(click->screen_name + " " + click->name);
+         }});
+    const auto press = [&](const engine::Button& button) { TapAt(engine::RectOf(button).ScreenCenter()); };
+
+    Open<VeyraLevelSelectScreenPresenter>();
+    const VeyraBaseScreenUtils* first = VeyraBaseScreenUtils::Instance();
+    ASSERT_NE(first, nullptr);
+    const auto home = Open<WideHomePresenter>();
+    EXPECT_EQ(VeyraBaseScreenUtils::Instance(), first) << "a later presenter keeps the instance";
+    RunFor(1);
+    kivo::SceneDirector::CurrentSceneName() = "2.Elsewhere";
+    press(*home->View().LevelButton);
+    press(*home->View().PlayButton);
+    EXPECT_THAT(clicks, ElementsAre("2.Elsewhere/WideHomeView PlayButton"));
+
+    VeyraBaseScreenUtils::ReInit();
+    EXPECT_NE(VeyraBaseScreenUtils::Instance(), first);
+    clicks.clear();
+    const auto play = Open<VeyraGameplayScreenPresenter>();
+    RunFor(1);
+    press(*play->View().btnHome);
+    EXPECT_THAT(clicks, ElementsAre("2.Elsewhere/VeyraGameplayScreen btnHome"));
+}
+
+TEST_F(TemplateScreens, AnAdsButtonKeepsOneWaitAndDropsItWhenDisposedOrGone) {
+    StartTemplate();
+    const auto play = Open<VeyraGameplayScreenPresenter>();
+    VeyraAdsButton& skip = *play->View().btnSkip;
+    const auto checksInAFrame = [&] {
+        RunFrames(2);
+        const int before = Ads().readyChecks;
+        RunFrames(1);
+        return Ads().readyChecks - before;
+    };
+    skip.BindData("skip_level");
+    skip.BindData("skip_level");
+    EXPECT_EQ(checksInAFrame(), 1);
+    skip.Dispose();
+    EXPECT_EQ(checksInAFrame(), 0);
+    skip.BindData("skip_level");
+    EXPECT_EQ(checksInAFrame(), 1);
+    engine::Destroy(skip.Object());
+    EXPECT_EQ(checksInAFrame(), 0);
 }
 
 TEST_F(TemplateScreens, TheGearUnfoldsItsSwitches) {
@@ -247,6 +324,15 @@ TEST_F(TemplateScreens, TheLevelGridScrollsToItsEndForAPlayerBeyondIt) {
     const auto grid = Open<VeyraLevelSelectScreenPresenter>()->View().LevelGridAdapter;
     RunFor(1.5);
     EXPECT_NE(grid->HolderAt(79), nullptr);
+}
+
+TEST_F(TemplateScreens, AnEmptyLevelGridOpensWithoutScrolling) {
+    UseLevels(0);
+    StartTemplate();
+    const auto select = Open<VeyraLevelSelectScreenPresenter>();
+    RunFor(1.5);
+    EXPECT_EQ(select->View().LevelGridAdapter->ItemCount(), 0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(TemplateScreens, BadgesPassAttentionUpAndSurviveLoopsAndDestruction) {

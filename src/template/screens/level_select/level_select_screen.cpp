@@ -15,9 +15,10 @@ constexpr float kScrollSeconds = 1;
 
 VeyraLevelSelectScreenPresenter::VeyraLevelSelectScreenPresenter(
     kivo::SignalBus& signalBus, kivo::ILogService& logger, kivo::IScreenManager& screenManager,
-    VeyraLevelDataController& levelDataController)
+    VeyraInventoryDataController& inventoryDataController, VeyraLevelDataController& levelDataController)
     : VeyraBaseScreenPresenter(signalBus, logger),
       screenManager_(screenManager),
+      inventoryDataController_(inventoryDataController),
       levelDataController_(levelDataController) {}
 
 engine::Task<> VeyraLevelSelectScreenPresenter::BindData() {

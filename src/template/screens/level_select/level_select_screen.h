@@ -23,6 +23,7 @@ public:
 
     VeyraLevelSelectScreenPresenter(kivo::SignalBus& signalBus, kivo::ILogService& logger,
                                     kivo::IScreenManager& screenManager,
+                                    VeyraInventoryDataController& inventoryDataController,
                                     VeyraLevelDataController& levelDataController);
 
     engine::Task<> BindData() override;
@@ -34,6 +35,7 @@ protected:
     std::vector<std::shared_ptr<LevelData>> getLevelList();
 
     kivo::IScreenManager& screenManager_;
+    VeyraInventoryDataController& inventoryDataController_;
     VeyraLevelDataController& levelDataController_;
 
     DESCRIBE(VeyraLevelSelectScreenPresenter, (VeyraBaseScreenPresenter))

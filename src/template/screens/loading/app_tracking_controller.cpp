@@ -43,7 +43,9 @@ void AppTrackingController::SetActiveLoadingScreen(bool isActive) {
 }
 
 kivo::AppTrackingServices& AppTrackingController::AppTrackingServices() {
-    return kivo::GetCurrentContainer().Resolve<kivo::AppTrackingServices>();
+    if (!appTrackingServices_)
+        appTrackingServices_ = &kivo::GetCurrentContainer().Resolve<kivo::AppTrackingServices>();
+    return *appTrackingServices_;
 }
 
 }  // namespace veyra

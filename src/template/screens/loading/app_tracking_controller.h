@@ -33,7 +33,10 @@ private:
     void CheckRequestTracking();
     engine::Task<> OnClickRequestTracking();
     void SetActiveLoadingScreen(bool isActive);
-    static kivo::AppTrackingServices& AppTrackingServices();
+    /// Found on first use, in the scope of the scene.
+    kivo::AppTrackingServices& AppTrackingServices();
+
+    kivo::AppTrackingServices* appTrackingServices_ = nullptr;
 
     DESCRIBE(AppTrackingController, (Component), attView, goLoadingScreen, btnRequestTracking)
 };

@@ -59,9 +59,9 @@ Task<> VeyraLoadingScreenPresenter::BindData() {
     startSeconds_ = RealSeconds();
 
     ShowFirstBannerAd(kivo::BannerLoadStrategy::Instantiate);
-    const auto onAoaClosed = [this] { IsClosedFirstOpen = true; };
-    subscriptions_.Subscribe<kivo::AppOpenFullScreenContentClosedSignal>(signalBus_, {this, onAoaClosed});
-    subscriptions_.Subscribe<kivo::AppOpenFullScreenContentFailedSignal>(signalBus_, {this, onAoaClosed});
+    constexpr auto kOnClosed = &VeyraLoadingScreenPresenter::OnAOAClosedHandler;
+    subscriptions_.Subscribe<kivo::AppOpenFullScreenContentClosedSignal>(signalBus_, {this, kOnClosed});
+    subscriptions_.Subscribe<kivo::AppOpenFullScreenContentFailedSignal>(signalBus_, {this, kOnClosed});
     StartUp();
     return {};
 }

@@ -102,6 +102,7 @@ private:
     engine::Task<> LoadRecords();
     engine::Task<> LoadData();
     engine::Task<> WaitForAoa();
+    void OnAOAClosedHandler() { IsClosedFirstOpen = true; }
     static engine::Task<> ChangeScene(engine::Lifetime run,
                                       std::shared_ptr<VeyraLoadingScreenPresenter> self);
     void ReportDuration(std::string_view caption, std::string eventName, double startSeconds);

@@ -1,5 +1,6 @@
 #include "framework/fundara_installer.h"
 
+#include "engine/ui/interface.h"
 #include "framework/application/application_services_installer.h"
 #include "framework/application/detect_rotate_orientation.h"
 #include "framework/application/game_version.h"
@@ -41,7 +42,9 @@ void FundaraInstaller::RegisterFundara(engine::ContainerBuilder& builder, engine
     ScreenManagerInstaller::RegisterScreenManager(builder);
     ApplicationServicesInstaller::RegisterApplicationServices(builder, root);
     GameQueueActionInstaller::RegisterGameQueueActionService(builder);
-    builder.RegisterInstance(RequireResource<KivoConfig>(KivoConfig::kResourcePath));
+    const auto config = RequireResource<KivoConfig>(KivoConfig::kResourcePath);
+    engine::System<engine::Interface>().sortingLayers = config->SortingLayers();
+    builder.RegisterInstance(config);
     builder.Register<GameAssets>().AsImplementedInterfaces();
     builder.Register<ObjectPoolManager>();
     builder.Register<AudioService>().AsImplementedInterfaces();

@@ -13,6 +13,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::Influence(WidgetContext& context) const {
+    context.sortingLayer = System<Interface>().SortingLayerIndex(sortingLayerName).value_or(0);
     context.sortingOrder = sortingOrder;
     context.pixelsPerUnit = ScaleFactor();
 }
@@ -40,6 +41,7 @@ void CanvasGroup::Influence(WidgetContext& context) const {
 }
 
 void SortingOverride::Influence(WidgetContext& context) const {
+    context.sortingLayer = System<Interface>().SortingLayerIndex(sortingLayerName).value_or(0);
     context.sortingOrder = sortingOrder;
     context.clip = InterfaceView();
 }

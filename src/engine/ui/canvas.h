@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/ui/widget.h"
 
@@ -13,6 +14,8 @@ public:
     Vec2 referenceSize{540, 960};
     /// 0 keeps the reference width and 1 the reference height. Without it, the whole reference always fits.
     std::optional<float> match;
+    /// One of the interface's sorting layers; a name that is none of them means the first.
+    std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
     /// Screen pixels in one canvas unit.
@@ -26,7 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    DESCRIBE(Canvas, (Widget), referenceSize, match, sortingOrder)
+    DESCRIBE(Canvas, (Widget), referenceSize, match, sortingLayerName, sortingOrder)
 };
 
 /// Fades or switches off its object and all below it. At alpha 0 they cost nothing and catch nothing.
@@ -47,13 +50,14 @@ private:
 /// Lifts its object out of its place in the drawing order, and out of the masks above it.
 class SortingOverride final : public Widget {
 public:
-    /// Compared with that of every canvas and override.
+    /// As on a canvas: compared with those of every canvas and override.
+    std::string sortingLayerName = "Default";
     int sortingOrder = 1;
 
     void Influence(WidgetContext& context) const override;
 
 private:
-    DESCRIBE(SortingOverride, (Widget), sortingOrder)
+    DESCRIBE(SortingOverride, (Widget), sortingLayerName, sortingOrder)
 };
 
 /// Cuts off, for the eye and the pointer, whatever reaches out of its rectangle.

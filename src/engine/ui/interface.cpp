@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/console.h"
@@ -29,13 +30,15 @@ bool BelongsToParentsCanvas(const SceneObject& object) {
     return object.IsActive() && !IsFadedOut(object) && !object.GetComponent<Canvas>();
 }
 
-using WidgetsByOrder = std::map<int, std::vector<ShownWidget>>;
+/// By (layer, order).
+using WidgetsByOrder = std::map<std::pair<int, int>, std::vector<ShownWidget>>;
 
 void Collect(const SceneObject& object, WidgetContext context, WidgetsByOrder& shown) {
     ForEachWidgetOn(object, [&](Widget& widget) { widget.Influence(context); });
     if (context.alpha <= 0) return;
-    ForEachWidgetOn(object,
-                    [&](Widget& widget) { shown[context.sortingOrder].push_back({&widget, context}); });
+    ForEachWidgetOn(object, [&](Widget& widget) {
+        shown[{context.sortingLayer, context.sortingOrder}].push_back({&widget, context});
+    });
     for (const Transform* child : object.GetTransform().Children()) {
         if (BelongsToParentsCanvas(child->Object())) Collect(child->Object(), context, shown);
     }
@@ -50,6 +53,12 @@ Interface::Interface() {
 }
 
 Interface::~Interface() = default;
+
+std::optional<int> Interface::SortingLayerIndex(std::string_view name) const {
+    const auto found = std::ranges::find(sortingLayers, name);
+    if (found == sortingLayers.end()) return std::nullopt;
+    return static_cast<int>(found - sortingLayers.begin());
+}
 
 std::vector<ShownWidget> Interface::ShownWidgets() const {
     WidgetsByOrder byOrder;

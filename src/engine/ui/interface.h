@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -19,6 +22,12 @@ class Interface final : public Owner {
 public:
     Interface();
     ~Interface();
+
+    /// The project's sorting layers, from the back to the front.
+    std::vector<std::string> sortingLayers{"Default"};
+
+    /// Where that layer is among them; none if the project has no such layer.
+    std::optional<int> SortingLayerIndex(std::string_view name) const;
 
     void Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
     void Remove(Canvas& canvas) { std::erase(canvases_, Handle<Canvas>(canvas)); }

@@ -13,7 +13,9 @@ struct WidgetContext {
     float alpha = 1;
     /// In world space.
     Rect clip;
-    /// Higher orders are drawn later and get the pointer first.
+    /// Its place in the interface's sorting layers. Higher layers, and then higher orders within a layer,
+    /// are drawn later and get the pointer first.
+    int sortingLayer = 0;
     int sortingOrder = 0;
     bool blocksPointer = true;
     bool isGrayscale = false;

@@ -26,6 +26,8 @@ public:
     const std::string& APIKey() const { return apiKey_; }
     const std::string& GameName() const { return gameName_; }
     const std::string& GameId() const { return gameId_; }
+    /// The interface's sorting layers, from the back to the front.
+    const std::vector<std::string>& SortingLayers() const { return sortingLayers_; }
 
     /// The block whose class is exactly T. Logs a line and gives null when there is none.
     template <class T>
@@ -46,9 +48,10 @@ private:
     std::string apiKey_;
     std::string gameName_;
     std::string gameId_;
+    std::vector<std::string> sortingLayers_{"Default"};
     std::vector<std::shared_ptr<IGameConfig>> gameConfigs_;
 
-    DESCRIBE(KivoConfig, (), configVersion_, apiKey_, gameName_, gameId_, gameConfigs_)
+    DESCRIBE(KivoConfig, (), configVersion_, apiKey_, gameName_, gameId_, sortingLayers_, gameConfigs_)
 };
 
 }  // namespace kivo

@@ -135,6 +135,15 @@ void HighlightController::Highlight(const Transforms& transforms, bool canClickO
     }
     if (highlightObjects_.empty()) return;
 
+    // Lifted first: in a project without the layer, nothing is dimmed.
+    try {
+        for (const Handle<Transform>& element : highlightObjects_) {
+            if (!IsInsideAnother(*element)) element->RequireComponent<HighlightElement>().Setup();
+        }
+    } catch (...) {
+        TurnOffHighlight();
+        throw;
+    }
     MoveToCurrentRootUI(screenManager_->CurrentOverlayRoot());
     Object().SetActive(true);
 
@@ -146,7 +155,6 @@ void HighlightController::Highlight(const Transforms& transforms, bool canClickO
     for (const Handle<Transform>& element : highlightObjects_) {
         if (IsInsideAnother(*element)) continue;
         if (outermost->IsChildOf(*element)) outermost = element.Get();
-        element->RequireComponent<HighlightElement>().Setup();
         for (engine::Button* button : element->Object().GetComponentsInChildren<engine::Button>()) {
             if (button->Object().IsActiveInHierarchy()) button->onClick.Add(onClick);
         }
@@ -220,6 +228,8 @@ Handle<Transform> HighlightController::SpawnHand(const HandPose& pose, const Tra
             : hands_.emplace_back(engine::Instantiate(*highlightHand, {.parent = &GetTransform()})
                                       .RequireComponent<HighlightHand>());
     hand->Object().SetActive(true);
+    hand->Object().RequireComponent<engine::SortingOverride>().sortingLayerName =
+        HighlightElement::CanvasSortingLayerName;
     hand->Strike(pose);
     hand->GetTransform().SetPosition(target.Position());
     return hand->GetTransform();

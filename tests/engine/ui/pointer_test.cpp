@@ -1,8 +1,11 @@
+#include <fmt/ranges.h>
+
 #include "engine/device/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/slider.h"
 #include "support/ui_test.h"
 
@@ -67,6 +70,45 @@ TEST_F(UiPointer, EachObstacleStopsBothTheTapAndTheSearch) {
     dimmer.SetActive(true);
     button.Object().AddComponent<SortingOverride>();
     EXPECT_TRUE(IsUsable("btn"));
+}
+
+TEST_F(UiPointer, TheSortingLayerComesBeforeTheOrderForTheEyeAndThePointer) {
+    Spawn(R"({"RectTransform": {}, "Canvas": {"sortingOrder": 100}, "children": [
+        {"include": "UiButton", "name": "back"},
+        {"include": "UiButton", "name": "low", "RectTransform": {"at": [0, 200]}}]})");
+    Spawn(R"({"RectTransform": {}, "Canvas": {"sortingLayerName": "UI"}, "children": [
+        {"include": "UiButton", "name": "front"},
+        {"include": "UiButton", "name": "lifted", "RectTransform": {"at": [0, 200]},
+         "SortingOverride": {"sortingLayerName": "Top", "sortingOrder": -5}}]})");
+    const auto drawnLast = [] {
+        const Transform* at = &System<Interface>().ShownWidgets().back().widget->GetTransform();
+        while (at && !at->Object().GetComponent<Button>()) at = at->Parent();
+        return at ? at->Object().name : std::string();
+    };
+    const auto buttonAt = [](Vec2 position) {
+        return System<EventSystem>().HitTest(position)->GetComponentInParent<Button>()->Object().name;
+    };
+    struct Case {
+        std::vector<std::string> layers;
+        std::string atCentre;
+        std::string above;
+        std::string drawnLast;
+    };
+    // A name that is no layer of the project means the first layer.
+    const Case cases[] = {
+        {{"Default", "UI", "Top"}, "front", "lifted", "lifted"},
+        {{"UI", "Default", "Top"}, "back", "lifted", "lifted"},
+        {{"Default", "UI"}, "front", "low", "front"},
+        {{"UI", "Default"}, "back", "low", "low"},
+    };
+    for (const auto& [layers, atCentre, above, last] : cases) {
+        System<Interface>().sortingLayers = layers;
+        RunFrames();
+        const std::string shown = fmt::format("{}", fmt::join(layers, ","));
+        EXPECT_EQ(buttonAt(kCentre), atCentre) << shown;
+        EXPECT_EQ(buttonAt(kCentre + Vec2(0, 200)), above) << shown;
+        EXPECT_EQ(drawnLast(), last) << shown;
+    }
 }
 
 TEST_F(UiPointer, AClickThatSwitchesInputOffSwallowsASecondTapOfTheSameFrame) {

@@ -196,6 +196,50 @@ TEST_F(Modules, ATutorialStepHighlightsItsButtonAndEndsOnTheClick) {
     EXPECT_TRUE(Get<veyra::VeyraFTUESystem>().IsFTUECompleted("garage"));
 }
 
+TEST_F(Modules, BadRowsAndProgressThatNoLongerFitsAreLoggedAndTheGameStillStarts) {
+    module.install = [](engine::ContainerBuilder& builder) {
+        veyra::VeyraQuestInstaller::RegisterQuestManager(builder);
+        veyra::VeyraFTUEInstaller::RegisterFTUE(builder);
+    };
+    Launch();
+    Inventory().AddCurrency(60, "Coin", "test");
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCompleted);
+
+    // An update that counts the quest by levels now, and brings a broken quest and a broken step.
+    AddAsset(
+        "resources/BlueprintData/VeyraQuest.csv",
+        "Id,Name,Description,Image,Tags,Rewards,StartConditions,ShowConditions,CompleteConditions,"
+        "ResetConditions,Target\n"
+        "daily_coins,Pocket Money,,,Daily;Task,\"Currency:{\"\"Id\"\":\"\"Coin\"\",\"\"Value\"\":30}\",,,"
+        "\"ReachLevel:{\"\"Level\"\":2}\",,\n"
+        "broken,Broken,,,Daily,\"Currency:{\"\"Id\"\":\"\"Coin\"\",\"\"Value\"\":1}\",,,Nothing:{},,\n");
+    AddAsset(
+        "resources/BlueprintData/VeyraFTUE.csv",
+        "Id,EnableTrigger,NextStepId,PreviousSteps,ScreenLocation,RequireTriggerComplete,RequireCondition,"
+        "HighLightPath,ButtonCanClick,Radius,HandAnchor,HandRotation,HandSizeDelta,BonusOnStart,TooltipText,"
+        "TooltipDuration,HideOnComplete,ShowUnlockPopup,ItemId,NextScreenName,DestinationName\n"
+        "garage,true,,,HomeScreenPresenter,,,HomeScreenPresenter|ShopButton,false,100,TopRight,0|0|0,"
+        "104|104,Coin:100,,0,false,false,,,\n"
+        "broken,true,,,HomeScreenPresenter,,,HomeScreenPresenter|ShopButton,false,far,,0|0|0,96|96,,,0,"
+        "false,false,,,\n");
+    Launch();
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("no longer fits")));
+    EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCompleted);
+
+    Levels().PassCurrentLevel();
+    RunFrames();
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCollected);
+
+    // The step before the broken one leads to the shop.
+    EXPECT_FALSE(IsUsable("TaptoplayButton"));
+    Tap("ShopButton");
+    RunFor(1);
+    EXPECT_TRUE(Get<veyra::VeyraFTUESystem>().IsFTUECompleted("garage"));
+    EXPECT_EQ(Get<kivo::IScreenManager>().CurrentActiveScreen().Value()->ClassName(),
+              "CollectionScreenPresenter");
+}
+
 TEST_F(Modules, ARaceRunsItsPeriod) {
     module.install = [](auto& builder) { veyra::VeyraRacingInstaller::RegisterRacingEvent(builder); };
     Launch();

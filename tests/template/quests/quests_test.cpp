@@ -199,7 +199,8 @@ TEST_F(Quests, AResetWaitsForTheRewardAndKeepsTheQuestsPlace) {
 TEST_F(Quests, ProgressThatNoLongerFitsIsRebuiltAndKeepsItsStatus) {
     for (const char* entries :
          {"", R"({"$type": "veyra.NewDayCondition.Progress, veyra"})",
-          R"({"$type": "veyra.VeyraAdsData, veyra"})", R"({"$type": "Progress"})", "{}", "null"}) {
+          R"({"$type": "veyra.VeyraAdsData, veyra"})", R"({"$type": "veyra.ICondition.IProgress, veyra"})",
+          R"({"$type": "Progress"})", "{}", "null"}) {
         SCOPED_TRACE(entries);
         log.TakeWarnings();
         Start({{.complete = Reach(1)}, {.id = "next"}},
@@ -216,30 +217,43 @@ TEST_F(Quests, TheListIsOrderedAndAClaimCollectsOnlyItsOwnRow) {
            {.id = "a"},
            {.id = "b"},
            {.id = "c"},
+           {.id = "d"},
            {.id = "hidden", .show = Reach(9)},
            {.id = "unstarted", .start = Reach(9), .complete = Reach(9)},
            {.id = "chest", .tags = "Daily;Chest"},
            {.id = "far", .tags = "Daily;Chest", .start = Reach(9), .complete = Reach(9)}});
     const auto popup = Open<VeyraQuestPopupPresenter>();
+    auto& rows = *popup->View().ListView->listItemAdapter;
     const auto listed = [&] {
         std::vector<std::string> ids;
-        for (const auto& row : popup->View().ListView->listItemAdapter->Models())
-            ids.push_back(row->Quest->Record.Id);
+        for (const auto& row : rows.Models()) ids.push_back(row->Quest->Record.Id);
         return ids;
     };
-    EXPECT_THAT(listed(), ElementsAre("a", "b", "c", "open", "unstarted"));
+    EXPECT_THAT(listed(), ElementsAre("a", "b", "c", "d", "open", "unstarted"));
     EXPECT_EQ(popup->View().ChestView->sld->Value(), 0);
+    EXPECT_EQ(rows.GetPresenterAtIndex(0)->View().SldProgress->Value(), 1) << "completed";
 
     Tap("tabCareer");
     EXPECT_THAT(listed(), ElementsAre());
     EXPECT_FALSE(IsUsable("btnChest"));
+    const auto claimRow = [&](int index) {
+        TapAt(engine::RectOf(*rows.GetPresenterAtIndex(index)->View().BtnClaim).ScreenCenter());
+    };
     Tap("tabDaily");
-    Tap("BtnClaim");
+    claimRow(0);
     EXPECT_EQ(Coins(), 5);
+    // Each row view now shows another quest than before, and answers only for the new one.
+    ASSERT_THAT(listed(), ElementsAre("b", "c", "d", "open", "a", "unstarted"));
+    claimRow(1);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(Quest("b").Status(), NotCollected);
     Tap("BtnClaimAll");
-    EXPECT_EQ(Coins(), 15);
-    EXPECT_THAT(listed(), ElementsAre("open", "a", "b", "c", "unstarted"));
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_THAT(listed(), ElementsAre("open", "a", "b", "c", "d", "unstarted"));
     EXPECT_EQ(Quest("chest").Status(), NotCollected);
+    rows.SetNormalizedPosition(0);
+    RunFrames();
+    EXPECT_EQ(rows.GetPresenterAtIndex(5)->View().SldProgress->Value(), 0) << "not started";
     RunFor(3);
     Shot();
 }

@@ -23,7 +23,7 @@ TEST_F(Racing, TheMaximumIsTheConfiguredOneUnlessARemoteOneIsPositive) {
     }
 }
 
-TEST_F(Racing, OpponentsStayBoundedJustBeforeTheEndAndAreKept) {
+TEST_F(Racing, OpponentsStayBoundedJustBeforeTheEndStopThereAndAreKept) {
     StartTemplate();
     EXPECT_EQ(Race().StartDate(), engine::DateTime(2025, 3, 9, 6));
     const engine::DateTime end = Race().EndDate();
@@ -35,6 +35,13 @@ TEST_F(Racing, OpponentsStayBoundedJustBeforeTheEndAndAreKept) {
     EXPECT_EQ(advances.size(), 4);
     for (const auto& [index, advance] : advances) {
         EXPECT_THAT(advance.newScore, testing::AllOf(testing::Ge(240), testing::Le(880)));
+    }
+
+    // From the end on, nobody moves.
+    for (const double seconds : {static_cast<double>(Race().RemainSecond()) + 1, 3600.0}) {
+        engine::Time().Skip(seconds);
+        for (const auto& [index, advance] : Race().SimulatePlayerScore())
+            EXPECT_EQ(advance.newScore, advances.at(index).newScore) << seconds;
     }
 
     // The clock is now behind the last advance.

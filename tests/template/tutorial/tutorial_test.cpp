@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/recycling_view.h"
 #include "framework/screens/screen_signals.h"
 #include "framework/signals/signal_bus.h"
@@ -182,6 +183,39 @@ TEST_F(Tutorial, ANewHighlightReplacesTheOldAndLiftsEachElementOnce) {
     Tap("two");
     Tap("one");
     EXPECT_EQ(clicks, "new");
+}
+
+TEST_F(Tutorial, LiftedElementsAreDrawnAndTappedAboveTheDimmerOnTheUiLayer) {
+    Start();
+    AddStep({.Id = "a", .HighLightPath = "ALL|one"});
+    const auto drawnAt = [](std::string_view name) {
+        const auto shown = engine::System<engine::Interface>().ShownWidgets();
+        const auto found = std::ranges::find_if(
+            shown, [&](const engine::ShownWidget& widget) { return widget.widget->Object().name == name; });
+        return found - shown.begin();
+    };
+    Trigger("a");
+    RunFrames();
+    Overlay().ConfigHand(TypeConfigHand::AllAppear, {});
+    EXPECT_LT(drawnAt("dimmer"), drawnAt("one"));
+    EXPECT_LT(drawnAt("one"), drawnAt("picture"));
+    EXPECT_FALSE(IsUsable("two"));
+    Tap("one");
+    EXPECT_TRUE(IsDone("a"));
+
+    // A project without the layer: the step's highlight fails, and nothing is dimmed.
+    const std::string missing =
+        "You need to create new sorting layer with name: UI in Edit -> Project Settings -> Tags and Layers";
+    engine::System<engine::Interface>().sortingLayers = {"Default"};
+    const engine::Task<> lifting = Overlay().SetHighlight("ALL|one", true, {});
+    EXPECT_TRUE(RunUntil([&] { return lifting.IsDone(); }));
+    EXPECT_EQ(test::ErrorOf([&] { lifting.Result(); }), missing);
+    AddStep({.Id = "b", .HighLightPath = "ALL|two"});
+    Trigger("b");
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr(missing)));
+    EXPECT_TRUE(IsUsable("one") && IsUsable("two"));
+    EXPECT_FALSE(IsLifted("one") || IsLifted("two"));
 }
 
 TEST_F(Tutorial, HandSequencesRunInOrderAndEndWithTheHighlight) {

@@ -38,10 +38,11 @@ protected:
 };
 
 TEST_F(ProgramTest, BadUsagePrintsTheUsage) {
-    for (const char* command :
-         {"drivlo --bogus", "drivlo --size 0x9", "drivlo-playtest", "drivlo-playtest --now soon -"}) {
+    for (const char* command : {"drivlo --bogus", "drivlo --size 0x9", "drivlo-playtest",
+                                "drivlo-playtest --bogus -", "drivlo-playtest --now soon -"}) {
         EXPECT_EQ(Run(command), 2) << command;
         EXPECT_THAT(Read("err"), HasSubstr("Usage:")) << command;
+        EXPECT_THAT(Read("out"), IsEmpty()) << command;
     }
     EXPECT_EQ(Run("drivlo --version"), 0);
 }

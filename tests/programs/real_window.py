@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Wins the first level in a real window with a real mouse, quits on a signal, and checks the save.
+"""Opens a window too tall for the screen, resizes it, wins the first level in it with a real mouse, quits on a
+signal, and checks the save.
 
 Run it under an X server: xvfb-run real_window.py build/release/bin/drivlo
 """
@@ -16,6 +17,8 @@ import time
 from pathlib import Path
 
 WIDTH, HEIGHT = 270, 480
+# Asked for at first: more than the screen can hold.
+TALL = (540, 1920)
 # The draw panel, in fractions of the window: left, bottom, width, height.
 PANEL = (20 / 540, 86 / 960, 500 / 540, 260 / 960)
 PATIENCE = 120
@@ -38,7 +41,7 @@ def strokes_of(script):
 class Game:
     def __init__(self, program, data):
         environment = {**os.environ, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
-        self.process = subprocess.Popen([program, "--data-dir", data, "--size", f"{WIDTH}x{HEIGHT}"],
+        self.process = subprocess.Popen([program, "--data-dir", data, "--size", "{}x{}".format(*TALL)],
                                         env=environment, stderr=subprocess.PIPE, text=True)
         self.log = []
         self.unread = queue.Queue()
@@ -58,9 +61,15 @@ class Game:
         except queue.Empty:
             sys.exit(f"{''.join(self.log[-40:])}\nThe game never logged \"{text}\"")
 
+    @staticmethod
+    def window():
+        return xdotool("search", "--name", "^Drivlo$").split()[0]
+
+    def size(self):
+        return tuple(map(int, xdotool("getwindowgeometry", self.window()).split("Geometry: ")[1].split("x")))
+
     def point_at(self, across, up):
-        window = xdotool("search", "--name", "^Drivlo$").split()[0]
-        return ["mousemove", "--window", window, round(across * WIDTH), round((1 - up) * HEIGHT)]
+        return ["mousemove", "--window", self.window(), round(across * WIDTH), round((1 - up) * HEIGHT)]
 
     def draw(self, points):
         left, bottom, width, height = PANEL
@@ -77,7 +86,12 @@ def main():
         game = Game(sys.argv[1], data)
         try:
             game.wait_for("open screen view HomeScreenView")
+            _, screen_height = map(int, xdotool("getdisplaygeometry").split())
+            width, height = game.size()
+            assert height <= screen_height and abs(width / height - TALL[0] / TALL[1]) < 0.01, (width, height)
+            xdotool("windowsize", game.window(), WIDTH, HEIGHT)
             time.sleep(1)
+            assert game.size() == (WIDTH, HEIGHT), game.size()
             xdotool(*game.point_at(0.5, 0.5), "click", 1)
             for stroke in strokes_of(LEVEL_SCRIPT):
                 game.wait_for("Enter CarDrawingState")

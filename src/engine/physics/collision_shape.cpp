@@ -29,8 +29,16 @@ private:
 
 CollisionShape::CollisionShape(Kind kind, Vec3 extent) : kind_(kind), extent_(extent) {}
 CollisionShape::CollisionShape(CollisionShape&&) noexcept = default;
-CollisionShape& CollisionShape::operator=(CollisionShape&&) noexcept = default;
 CollisionShape::~CollisionShape() = default;
+
+CollisionShape& CollisionShape::operator=(CollisionShape&& other) noexcept {
+    // A mesh shape refers to its triangles, so the old shape goes before them.
+    shape_ = std::move(other.shape_);
+    triangles_ = std::move(other.triangles_);
+    kind_ = other.kind_;
+    extent_ = other.extent_;
+    return *this;
+}
 
 CollisionShape CollisionShape::Box(Vec3 size) {
     CollisionShape box(Kind::Box, glm::abs(size) / 2.0f);

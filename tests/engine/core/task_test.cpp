@@ -1,5 +1,6 @@
 #include "engine/core/task.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/errors.h"
 #include "engine/core/reactive.h"
 #include "engine/core/workers.h"
@@ -37,6 +38,7 @@ struct Actor final : Owner {
     void Hear(int value) { heard.push_back(value); }
 
     std::vector<int> heard;
+    float value = 0;
 };
 
 using Tasks = test::EngineTest;
@@ -145,6 +147,37 @@ TEST(Events, LetSubscribersLeaveJoinAndDieDuringADelivery) {
     EXPECT_THAT(first.heard, ElementsAre(1));
     EXPECT_THAT(removed.heard, ElementsAre());
     EXPECT_THAT(joiner.heard, ElementsAre());
+}
+
+// Whatever outlives the owner here would touch freed memory, which the sanitizers report.
+TEST_F(Tasks, AnOwnerThatDiesInItsOwnDeliveryTakesItsTasksTweensAndSubscriptionsAlong) {
+    Actor survivor;
+    Trace trace;
+    auto actor = std::make_unique<Actor>();
+    CompletionSource<int> source;
+    const Task<int> awaiting = actor->Double(source.GetTask());
+    const Task<> sleeping = actor->Note(Delay(1), &trace, "woke");
+    const Task<TaskStatus> watcher = survivor.Outlast(awaiting);
+    const Callback<> note = {&survivor, [&trace] { trace.push_back("tween ended"); }};
+    TweenMember(*actor, &Actor::value, 1, 1).OnComplete(note).OnKill(note);
+    RunFrames(30);
+
+    Event<int> event;
+    event.Add({actor.get(), [&actor](int) { actor.reset(); }});
+    event.Add({actor.get(), &Actor::Hear});
+    event.Add({&survivor, &Actor::Hear});
+    event(1);
+    EXPECT_EQ(actor, nullptr);
+    RunFrames();
+    EXPECT_EQ(awaiting.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(sleeping.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(watcher.Result(), TaskStatus::Cancelled);
+
+    EXPECT_TRUE(source.Complete(3));
+    RunFrames(90);
+    event(2);
+    EXPECT_THAT(survivor.heard, ElementsAre(1, 2));
+    EXPECT_THAT(trace, ElementsAre());
 }
 
 TEST(Events, AReactiveValueKeepsItsSubscribersWhenAssigned) {

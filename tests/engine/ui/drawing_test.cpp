@@ -11,7 +11,16 @@ using test::LooksLike;
 
 class UiDrawing : public test::UiTest {
 protected:
-    static SceneObject& SpawnSheet() { return Instantiate(*Assets().Load<ObjectTemplate>("UiKitSheet")); }
+    /// The kit, with a still spark above the car to show particles among the widgets.
+    SceneObject& SpawnSheet() {
+        SceneObject& sheet = Instantiate(*Assets().Load<ObjectTemplate>("UiKitSheet"));
+        Spawn(
+            R"({"position": [0, 95, 0], "ParticleSystem": {"burst": 1, "speed": [0, 0], "lifetime": [99, 99],
+                  "size": [24, 24], "colors": ["#ff00ff"]}})",
+            sheet.GetTransform().Find("model"));
+        RunFrames();
+        return sheet;
+    }
 };
 
 TEST_F(UiDrawing, SlicesFillsMasksAndFadesReachThePicture) {
@@ -46,12 +55,16 @@ TEST_F(UiDrawing, TextStaysSharpWhenMagnified) {
 
 TEST_F(UiDrawing, TheKitAtTheReferenceSize) {
     SpawnSheet();
-    EXPECT_THAT(test::Render(540, 960).At(228, 336), LooksLike("#62d63a", 0.1f));
+    const Bitmap picture = test::Render(540, 960);
+    EXPECT_THAT(picture.At(228, 336), LooksLike("#62d63a", 0.1f));
+    EXPECT_THAT(picture.At(430, 170), LooksLike("#ff00ff", 0.1f));
 }
 
 TEST_F(UiDrawing, TheKitAtTwiceTheSize) {
     SpawnSheet();
-    EXPECT_THAT(test::Render(1080, 1920).At(456, 672), LooksLike("#62d63a", 0.1f));
+    const Bitmap picture = test::Render(1080, 1920);
+    EXPECT_THAT(picture.At(456, 672), LooksLike("#62d63a", 0.1f));
+    EXPECT_THAT(picture.At(860, 340), LooksLike("#ff00ff", 0.1f));
 }
 
 TEST_F(UiDrawing, ThePopup) {

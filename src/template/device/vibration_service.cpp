@@ -2,19 +2,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
-#include "engine/device/haptics.h"
 #include "template/settings/setting_data_controller.h"
 
 namespace veyra {
 
 void VeyraVibrationService::PlayPresetType(VibrationPresetType vibrationPresetType) {
     if (!settings_.IsVibrationOn() || vibrationPresetType == VibrationPresetType::None) return;
-    const int preset = static_cast<int>(vibrationPresetType);
     if (vibrationPresetType < VibrationPresetType::None ||
         vibrationPresetType > VibrationPresetType::SoftImpact) {
-        throw engine::OutOfRangeError("vibrationPresetType {} is out of range", preset);
+        throw engine::OutOfRangeError("vibrationPresetType {} is out of range",
+                                      static_cast<int>(vibrationPresetType));
     }
-    engine::System<engine::Haptics>().Play(engine::HapticPreset{preset});
+    engine::System<engine::Haptics>().Play(vibrationPresetType);
 }
 
 }  // namespace veyra

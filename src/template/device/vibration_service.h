@@ -1,25 +1,14 @@
 #pragma once
 
 #include "engine/core/describe.h"
+#include "engine/device/haptics.h"
 
 namespace veyra {
 
 class VeyraSettingDataController;
 
-enum class VibrationPresetType {
-    None = -1,
-    Selection,
-    Success,
-    Warning,
-    Failure,
-    LightImpact,
-    MediumImpact,
-    HeavyImpact,
-    RigidImpact,
-    SoftImpact,
-};
-DESCRIBE_ENUM(VibrationPresetType, None, Selection, Success, Warning, Failure, LightImpact, MediumImpact,
-              HeavyImpact, RigidImpact, SoftImpact)
+/// The pattern to play, by the number or name that settings store; None plays nothing.
+using VibrationPresetType = engine::HapticPreset;
 
 class IVibrationService {
 public:

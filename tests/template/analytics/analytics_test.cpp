@@ -18,7 +18,6 @@ namespace {
 using namespace kivo;
 using test::Texts;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Analytics : public test::ScriptedAdsTest {
 protected:

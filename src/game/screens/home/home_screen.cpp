@@ -3,15 +3,10 @@
 #include "framework/screens/screen_manager.h"
 #include "game/app/game_remote_config.h"
 #include "game/app/game_signals.h"
-#include "game/classic/car/car_inventory_controller.h"
 #include "game/classic/map/map_controller.h"
-#include "game/event/halloween_event_popup.h"
 #include "game/scene_change/change_scene_services.h"
-#include "game/screens/collection/collection_screen.h"
 #include "game/screens/play/play_screen.h"
-#include "game/screens/popups/connect_error_popup.h"
 #include "game/screens/shared_steps.h"
-#include "template/ads/ad_service_wrapper.h"
 #include "template/progress/level_data_controller.h"
 #include "template/sound/sound_services.h"
 
@@ -22,11 +17,9 @@ HomeScreenPresenter::HomeScreenPresenter(
     veyra::VeyraInventoryDataController& inventory, veyra::VeyraSoundServices& soundServices,
     CarInventoryController& cars, veyra::VeyraLevelDataController& levels, MapController& mapController,
     veyra::VeyraAdServiceWrapper& adService, ChangeSceneServices& changeScene, GameRemoteConfig& remoteConfig)
-    : VeyraHomeTapToPlayScreenPresenter(signalBus, logger, screenManager, inventory, soundServices),
-      cars_(cars),
+    : BaseHomeScreenPresenter(signalBus, logger, screenManager, inventory, soundServices, cars, adService),
       levels_(levels),
       mapController_(mapController),
-      adService_(adService),
       changeScene_(changeScene),
       remoteConfig_(remoteConfig) {}
 
@@ -34,22 +27,15 @@ engine::Task<> HomeScreenPresenter::BindData() {
     ShowMediationBanner(adService_);
     Home().levelText->text = LevelCaption(levels_.GetCurrentLevelData()->Level);
     mapController_.SpawnLevel(MapController::kCurrentLevel);
-    Home().icoNotify->SetActive(cars_.HasNews());
+    ShowNews();
     Home().btnChallenge->interactable = levels_.CurrentLevel() >= remoteConfig_.EnableParkingMode;
     return {};
 }
 
-engine::Task<> HomeScreenPresenter::OpenViewAsync() {
-    co_await VeyraHomeTapToPlayScreenPresenter::OpenViewAsync();
-    ConnectErrorPopupPresenter::ShowIfNoInternet();
-}
-
 void HomeScreenPresenter::OnViewReady() {
-    VeyraHomeTapToPlayScreenPresenter::OnViewReady();
+    BaseHomeScreenPresenter::OnViewReady();
     Home().btnChallenge->onClick.Add({this, &HomeScreenPresenter::OnClickChallenge});
     Home().btnParkingOrder->onClick.Add({this, &HomeScreenPresenter::OnClickParkingOrder});
-    Home().btnEvent->onClick.Add(
-        {this, [this] { screenManager_.OpenScreen<HalloweenEventPopupPresenter>(); }});
 }
 
 void HomeScreenPresenter::OnClickTapToPlayButton() {
@@ -59,13 +45,6 @@ void HomeScreenPresenter::OnClickTapToPlayButton() {
     soundServices_.PlaySoundClick();
     signalBus_.Fire<StartPlaySignal>();
     screenManager_.OpenScreen<PlayScreenPresenter>();
-}
-
-void HomeScreenPresenter::OnClickShopButton() {
-    adService_.ShowInterstitialAd("home_to_shop", {this, [this] {
-                                                       soundServices_.PlaySoundClick();
-                                                       screenManager_.OpenScreen<CollectionScreenPresenter>();
-                                                   }});
 }
 
 void HomeScreenPresenter::OnClickChallenge() {

@@ -137,7 +137,8 @@ def damaged_table(program, player, table, text):
     overlay.parent.mkdir(parents=True)
     overlay.write_text(text)
     state, log = trial.play("wait 5\n", "--assets", overlay.parents[2])
-    assert state["screen"] not in (None, "LoadingScreenView") or table.stem in log, errors_in(log)
+    assert state["screen"] is not None, errors_in(log)
+    assert state["screen"] != "VeyraLoadingScreenView" or table.stem in log, errors_in(log)
     before, after = (json.loads(save.records()["LD-VeyraInventoryData"]) for save in (player, trial))
     owned = [{id for id, item in save["IDToItemData"].items() if item["CurrentStatus"] == 0} for save in (before, after)]
     assert owned[0] <= owned[1], owned

@@ -21,6 +21,7 @@
 #include "game/screens/win/reward_win_presenter.h"
 #include "template/inventory/inventory_data_controller.h"
 #include "template/progress/level_data_controller.h"
+#include "template/screens/loading/loading_screen_view.h"
 
 namespace drivlo {
 namespace {
@@ -335,6 +336,20 @@ TEST_F(GameScreens, ASceneChangeIgnoresASecondAndRefusesAnUnknownScene) {
     RunFrames();
     EXPECT_EQ(engine::GetWorld().ActiveScene().Name(), "Elsewhere");
     EXPECT_EQ(engine::GetWorld().FindComponent<TransitionScene>(), nullptr);
+}
+
+TEST_F(GameScreens, ACurrencyTableWithoutTheGamesCurrenciesStopsTheLoadingAndSaysWhichRowIsMissing) {
+    AddAsset("resources/BlueprintData/VeyraCurrency.csv",
+             "Id,Name,IconAddressable,Max,FlyingObject\n"
+             "Coin,Coins,icon_coin,2147483647,\n");
+    Launch();
+    RunFor(10);
+    EXPECT_EQ(engine::GetWorld().ActiveScene().Name(), "0.LoadingScene");
+    const auto* loading = engine::GetWorld().FindComponent<veyra::VeyraLoadingScreenView>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->failureNotice->IsActiveInHierarchy());
+    EXPECT_EQ(loading->failureReason->text, "VeyraCurrency.csv has no row for ChestRoomKey.");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("VeyraCurrency.csv")));
 }
 
 TEST_F(GameScreens, TheSceneChangesWithoutACurtainThatCannotBeLoaded) {

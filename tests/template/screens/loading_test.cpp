@@ -117,6 +117,7 @@ TEST_F(Loading, SaysSoWhenATaskFails) {
     EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("TestMap")));
     ASSERT_EQ(Scene(), "0.LoadingScene");
     EXPECT_TRUE(View().failureNotice->IsActiveInHierarchy());
+    EXPECT_THAT(View().failureReason->text, HasSubstr("TestMap"));
     EXPECT_THAT(timings, IsEmpty());
     Shot();
 }

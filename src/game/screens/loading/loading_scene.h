@@ -5,7 +5,8 @@
 
 namespace veyra {
 class VeyraLevelDataController;
-}
+struct VeyraCurrencyBlueprint;
+}  // namespace veyra
 
 namespace drivlo {
 
@@ -21,13 +22,17 @@ public:
                           kivo::ObjectPoolManager& objectPoolManager,
                           kivo::IAnalyticServices& analyticServices,
                           kivo::IConsentInformation& consentInformation,
-                          veyra::VeyraLevelDataController& levels);
+                          veyra::VeyraLevelDataController& levels,
+                          const veyra::VeyraCurrencyBlueprint& currencies);
 
 private:
     engine::Task<> Preload() override;
+    /// The game cannot be played without its currencies, so a table that lacks one stops it here, by name.
+    engine::Task<> OnBlueprintLoaded() override;
     engine::Task<> OnUserDataLoaded() override;
 
     veyra::VeyraLevelDataController& levels_;
+    const veyra::VeyraCurrencyBlueprint& currencies_;
     engine::CompletionSource<> recordsLoaded_;
 
     DESCRIBE(LoadingScenePresenter, (VeyraLoadingScreenPresenter))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "engine/core/errors.h"
 #include "engine/ui/sprite.h"
 #include "framework/audio/audio_service.h"
 #include "framework/memory/gc_utils.h"
@@ -88,7 +89,7 @@ Task<> VeyraLoadingScreenPresenter::StartUp() {
         co_await LoadNextScene();
     } catch (...) {
         logger_.Exception(std::current_exception());
-        if (HasView()) View().ShowFailure();
+        if (HasView()) View().ShowFailure(engine::MessageOf(std::current_exception()));
     }
 }
 

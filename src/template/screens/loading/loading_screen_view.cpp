@@ -19,9 +19,10 @@ engine::Task<> VeyraLoadingScreenView::CompleteLoading() {
     co_await engine::WaitUntil([this] { return visibleProgress_ >= kLooksFull; });
 }
 
-void VeyraLoadingScreenView::ShowFailure() {
+void VeyraLoadingScreenView::ShowFailure(std::string_view reason) {
     LoadingText = "Loading failed";
     if (failureNotice) failureNotice->SetActive(true);
+    if (failureReason) failureReason->text = reason;
 }
 
 void VeyraLoadingScreenView::Update() {

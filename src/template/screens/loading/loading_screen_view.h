@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,8 @@ public:
     engine::Handle<engine::Text> loadingProgressTxt;
     /// Optional: shown when the start-up has failed. Without it the text says so.
     engine::Handle<engine::SceneObject> failureNotice;
+    /// Optional: says on the notice what went wrong.
+    engine::Handle<engine::Text> failureReason;
 
     /// 0..1.
     float Progress = 0;
@@ -24,7 +27,7 @@ public:
 
     /// Fills the bar, and ends when it looks full.
     engine::Task<> CompleteLoading();
-    void ShowFailure();
+    void ShowFailure(std::string_view reason);
 
 protected:
     void Update() override;
@@ -32,7 +35,8 @@ protected:
 private:
     float visibleProgress_ = 0;
 
-    DESCRIBE(VeyraLoadingScreenView, (BaseView), LoadingSlider, loadingProgressTxt, failureNotice)
+    DESCRIBE(VeyraLoadingScreenView, (BaseView), LoadingSlider, loadingProgressTxt, failureNotice,
+             failureReason)
 };
 
 }  // namespace veyra

@@ -142,11 +142,16 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     return std::make_shared<Texture>(std::move(bitmap), Sampling{.repeat = true, .mipmaps = true});
 }
 
-Texture::Texture(Bitmap bitmap, Sampling sampling) : bitmap_(std::move(bitmap)), sampling_(sampling) {}
+Texture::Texture(Bitmap bitmap, Sampling sampling)
+    : size_(bitmap.width, bitmap.height), bitmap_(std::move(bitmap)), sampling_(sampling) {}
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
-    if (x < 0 || y < 0 || x + patch.width > bitmap_.width || y + patch.height > bitmap_.height) {
+    if (x < 0 || y < 0 || x + patch.width > size_.x || y + patch.height > size_.y) {
         throw OutOfRangeError("The patch does not fit the texture");
+    }
+    if (bitmap_.pixels.empty()) {
+        patches_.push_back({{x, y}, patch});
+        return;
     }
     for (std::ptrdiff_t row = 0; row < patch.height; ++row) {
         std::copy_n(patch.pixels.begin() + row * patch.width * 4, patch.width * 4,
@@ -160,24 +165,31 @@ void Texture::Bind() const {
     if (!texture_) {
         texture_.Create<glGenTextures, glDeleteTextures>();
         glBindTexture(GL_TEXTURE_2D, *texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap_.width, bitmap_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         sampling_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
             glTexParameteri(GL_TEXTURE_2D, axis, sampling_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
         staleBegin_ = 0;
-        staleEnd_ = bitmap_.height;
+        staleEnd_ = bitmap_.pixels.empty() ? 0 : size_.y;
     }
     glBindTexture(GL_TEXTURE_2D, *texture_);
-    if (staleBegin_ >= staleEnd_) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin_, bitmap_.width, staleEnd_ - staleBegin_, GL_RGBA,
-                    GL_UNSIGNED_BYTE,
-                    bitmap_.pixels.data() + static_cast<std::ptrdiff_t>(staleBegin_) * bitmap_.width * 4);
+    if (staleBegin_ >= staleEnd_ && patches_.empty()) return;
+    if (staleBegin_ < staleEnd_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin_, size_.x, staleEnd_ - staleBegin_, GL_RGBA,
+                        GL_UNSIGNED_BYTE,
+                        bitmap_.pixels.data() + static_cast<std::ptrdiff_t>(staleBegin_) * size_.x * 4);
+    }
+    for (const Patch& patch : patches_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.place.x, patch.place.y, patch.pixels.width,
+                        patch.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
+    }
     if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     staleBegin_ = 0;
     staleEnd_ = 0;
+    patches_.clear();
+    if (sampling_.isCardOnly) bitmap_.pixels = {};
 }
 
 }  // namespace engine

@@ -92,6 +92,10 @@ public:
     struct Sampling {
         bool repeat = false;
         bool mipmaps = false;
+        /// Once uploaded, its pixels live only on the graphics card, so it must end with the run's graphics
+        /// context. For pictures that the run makes for itself. Given a bitmap without pixels, it starts
+        /// undefined and keeps only what is written to it until the next Bind.
+        bool isCardOnly = false;
     };
 
     /// As an asset it is premultiplied, repeats and has mipmaps.
@@ -101,18 +105,28 @@ public:
     explicit Texture(Bitmap bitmap) : Texture(std::move(bitmap), {}) {}
     Texture(Bitmap bitmap, Sampling sampling);
 
-    const Bitmap& Pixels() const { return bitmap_; }
+    /// Its width and height in pixels.
+    glm::ivec2 Size() const { return size_; }
     /// Replaces the rectangle that starts `x` from the left and `y` from the top. Throws OutOfRangeError.
     void Write(int x, int y, const Bitmap& patch);
-    /// Binds it to unit 0, uploading the rows that changed.
+    /// Binds it to unit 0, uploading what changed.
     void Bind() const;
 
 private:
-    Bitmap bitmap_;
+    struct Patch {
+        glm::ivec2 place;
+        Bitmap pixels;
+    };
+
+    glm::ivec2 size_;
+    /// Empty once a card-only texture is uploaded.
+    mutable Bitmap bitmap_;
     Sampling sampling_;
     mutable GlName texture_;
     mutable int staleBegin_ = 0;
     mutable int staleEnd_ = 0;
+    /// Written to a card-only texture after its upload.
+    mutable std::vector<Patch> patches_;
 };
 
 }  // namespace engine

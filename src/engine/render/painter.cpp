@@ -118,20 +118,33 @@ void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const M
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::DrawGradient(std::span<const Color> colors) {
-    MeshData bands;
-    const auto last = static_cast<std::uint32_t>(std::max<std::size_t>(colors.size() - 1, 1));
-    for (std::uint32_t row = 0; row <= last; ++row) {
-        const float y = 1 - 2 * static_cast<float>(row) / static_cast<float>(last);
-        const Color color = Drained(colors[row % colors.size()], environment_.grayscale);
-        for (const float x : {-1.f, 1.f}) bands.vertices.push_back({.position = {x, y, 1}, .color = color});
-        if (row > 0) bands.AddQuad(2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row);
+void Painter::DrawGradient(std::span<const Color> colors, Layer layer) {
+    std::vector<Color> drained;
+    for (const Color& color : colors) drained.push_back(Drained(color, environment_.grayscale));
+    if (drained != bandColors_) {
+        MeshData bands;
+        const auto last = static_cast<std::uint32_t>(std::max<std::size_t>(drained.size() - 1, 1));
+        for (std::uint32_t row = 0; row <= last; ++row) {
+            const float y = 1 - 2 * static_cast<float>(row) / static_cast<float>(last);
+            const Color color = drained[row % drained.size()];
+            for (const float x : {-1.f, 1.f})
+                bands.vertices.push_back({.position = {x, y, 1}, .color = color});
+            if (row > 0) bands.AddQuad(2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row);
+        }
+        bands_.Set(std::move(bands));
+        bandColors_ = std::move(drained);
     }
-    bands_.Set(std::move(bands));
     gradient_.Use();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    SetBlend(Blend::Opaque);
+    if (layer == Layer::Behind) {
+        // What is there is premultiplied, so its alpha says how much of the gradient it leaves to show.
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    } else {
+        SetBlend(Blend::Opaque);
+    }
     bands_.Draw();
 }
 

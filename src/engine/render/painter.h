@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/environment.h"
 #include "engine/render/gpu.h"
@@ -26,8 +27,10 @@ public:
     /// starts at z = 0 and has faded at z = 1.
     void DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow,
                     const Color& color);
-    /// Fills the picture with evenly spaced colours, the first at the top.
-    void DrawGradient(std::span<const Color> colors);
+    /// Where a flat picture goes: over what is there, or behind it, showing where that is not opaque.
+    enum class Layer { Over, Behind };
+    /// Fills the picture with evenly spaced colours, the first at the top. `Over` replaces what is there.
+    void DrawGradient(std::span<const Color> colors, Layer layer = Layer::Over);
     /// Lays the bound texture, which is as large as the picture, over it.
     void DrawBoundTexture(float alpha);
 
@@ -51,6 +54,8 @@ private:
     Shader gradient_;
     Shader copy_;
     Mesh bands_;
+    /// What `bands_` shows, drained.
+    std::vector<Color> bandColors_;
     Mesh wholePicture_;
 };
 

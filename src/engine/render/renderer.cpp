@@ -64,7 +64,8 @@ void Renderer::DrawWorld(const Camera& camera) {
     });
     const std::vector<Item> items = Arrange(shown, view);
 
-    // Multisampling makes a pixel three times as dear, so the open sky above everything goes without.
+    // Multisampling makes a pixel three times as dear, so the sky goes without: the world is drawn over
+    // nothing, and the sky in behind it once its samples are resolved. Above everything it goes in plain.
     const float skyline = items.empty() ? 0 : CoverOf(items).max.y;
     SetScissor(Rect{{0, skyline}, size_});
     painter_.DrawGradient(surroundings.sky.colors);
@@ -73,11 +74,11 @@ void Renderer::DrawWorld(const Camera& camera) {
         solids_.Bind(size_);
         // Under a scissor, clearing is as slow as drawing.
         SetScissor(std::nullopt);
-        Clear(kNothing, GL_DEPTH_BUFFER_BIT);
+        Clear(kNothing, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SetScissor(area);
-        painter_.DrawGradient(surroundings.sky.colors);
         DrawItems(items);
         solids_.CopyTo(frame_, area);
+        painter_.DrawGradient(surroundings.sky.colors, Painter::Layer::Behind);
     }
     SetScissor(std::nullopt);
 }

@@ -8,6 +8,8 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kLargestShared = kPageSize / 2;
 constexpr int kChannels = 4;
+/// The interface's painter, and so its atlases, end with the run.
+constexpr Texture::Sampling kSampling{.isCardOnly = true};
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -24,7 +26,7 @@ Bitmap WithBorder(const Bitmap& bitmap) {
 }
 
 AtlasRegion RegionOf(const Texture& texture, Vec2 topLeft, Vec2 size) {
-    const Vec2 whole(texture.Pixels().width, texture.Pixels().height);
+    const Vec2 whole = texture.Size();
     return {&texture, (topLeft + Vec2(0, size.y)) / whole, (topLeft + Vec2(size.x, 0)) / whole};
 }
 
@@ -32,12 +34,13 @@ AtlasRegion RegionOf(const Texture& texture, Vec2 topLeft, Vec2 size) {
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap, Vec2 used) {
     if (std::max(bitmap.width, bitmap.height) > kLargestShared) {
-        return RegionOf(textures_.emplace_back(bitmap), {0, 0}, used);
+        return RegionOf(textures_.emplace_back(bitmap, kSampling), {0, 0}, used);
     }
     const Bitmap patch = WithBorder(bitmap);
     if (cursor_.x + patch.width > kPageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
     if (!page_ || cursor_.y + patch.height > kPageSize) {
-        page_ = &textures_.emplace_back(Bitmap::Blank(kPageSize, kPageSize));
+        // Nothing samples a page outside what was written to it, so it needs no pixels of its own.
+        page_ = &textures_.emplace_back(Bitmap{.width = kPageSize, .height = kPageSize}, kSampling);
         cursor_ = {0, 0};
         shelfHeight_ = 0;
     }
@@ -50,7 +53,7 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap, Vec2 used) {
 
 std::size_t Atlas::PixelCount() const {
     std::size_t count = 0;
-    for (const Texture& texture : textures_) count += texture.Pixels().pixels.size() / kChannels;
+    for (const Texture& texture : textures_) count += std::size_t(texture.Size().x) * texture.Size().y;
     return count;
 }
 

@@ -39,6 +39,19 @@ TEST_F(UiDrawing, SlicesFillsMasksAndFadesReachThePicture) {
     EXPECT_THAT(picture.At(280, 180), LooksLike("#ffffff"));
 }
 
+// The atlas keeps its pages only on the graphics card, so what joins a page later goes there as a patch.
+TEST_F(UiDrawing, PicturesAddedToAnUploadedPageReachThePicture) {
+    AddAsset("red.svg", R"(<svg width="20" height="20"><rect width="20" height="20" fill="#ff0000"/></svg>)");
+    AddAsset("blue.svg",
+             R"(<svg width="20" height="20"><rect width="20" height="20" fill="#0000ff"/></svg>)");
+    SpawnOnCanvas(R"({"RectTransform": {"size": [100, 100], "at": [-100, 0]}, "Image": {"sprite": "red"}})");
+    EXPECT_THAT(test::Render().At(170, 480), LooksLike("#ff0000"));
+    SpawnOnCanvas(R"({"RectTransform": {"size": [100, 100], "at": [100, 0]}, "Image": {"sprite": "blue"}})");
+    const Bitmap picture = test::Render();
+    EXPECT_THAT(picture.At(170, 480), LooksLike("#ff0000"));
+    EXPECT_THAT(picture.At(370, 480), LooksLike("#0000ff"));
+}
+
 TEST_F(UiDrawing, TextStaysSharpWhenMagnified) {
     SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}, "Image": {"color": "#000000"}, "children": [
         {"RectTransform": {"size": [400, 400]}, "Text": {"text": "I", "size": 200}}]})");

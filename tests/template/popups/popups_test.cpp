@@ -85,6 +85,20 @@ TEST_F(Popups, ReconnectingTimesOutAndThenSucceedsOnce) {
     EXPECT_EQ(CurrentScreen(), "");
 }
 
+TEST_F(Popups, DisposingTheConnectErrorPopupCancelsItsReconnecting) {
+    SetOnline(false);
+    Start();
+    int successes = 0;
+    const auto popup = Open<VeyraConnectErrorPresenter>(VeyraConnectErrorModel{{this, [&] { ++successes; }}});
+    Tap("Reconnect");
+    RunFor(1);
+    popup->Dispose();
+    SetOnline(true);
+    RunFor(6);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(CurrentScreen(), "VeyraConnectErrorPresenter");
+}
+
 TEST_F(Popups, TheWatchdogPausesTheGameForEachLoss) {
     Start(With<VeyraNoInternetService>());
     Get<GameFeaturesSetting>().noInternetConfig = {.DelayToCheck = 0, .PauseGameByTimeScale = true};

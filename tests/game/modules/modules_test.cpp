@@ -128,12 +128,18 @@ TEST_F(Modules, TheShippedGameLoadsTheirTablesButRunsNone) {
 TEST_F(Modules, AQuestIsClaimedOnceSurvivesARestartAndIsResetTheNextDay) {
     module.install = veyra::VeyraQuestInstaller::RegisterQuestManager;
     Launch();
-    Inventory().AddCurrency(60, "Coin", "test");
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCompleted);
+    // The garage's rewarded ad pays more coins than the quest asks for.
+    Tap("ShopButton");
+    Tap("btnAddMoreCoin");
+    RunFor(4);
+    Tap("btnCloseAd");
+    RunFor(1);
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCollected);
 
     Launch();
     AddOpener("VeyraQuestPopupPresenter");
-    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCompleted);
-    Inventory().AddCurrency(60, "Coin", "test");
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::NotCollected);
     const int coins = Inventory().GetCurrencyValue();
     Tap("opener");
     RunFor(1);
@@ -141,7 +147,11 @@ TEST_F(Modules, AQuestIsClaimedOnceSurvivesARestartAndIsResetTheNextDay) {
     Tap("BtnClaim");
     Tap("btnChest");
     Tap("BtnClaimAll");
-    EXPECT_EQ(Inventory().GetCurrencyValue(), coins + 30 + 25);
+    // Pocket Money, then Gold Rush, which the same 500 coins completed, and the chest of two quests.
+    EXPECT_EQ(Inventory().GetCurrencyValue(), coins + 30 + 100 + 50);
+    EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::All);
+    Tap("BtnClaimAll");
+    EXPECT_EQ(Inventory().GetCurrencyValue(), coins + 30 + 100 + 50);
 
     Launch();
     EXPECT_EQ(StatusOf("daily_coins"), QuestStatus::All);

@@ -55,6 +55,8 @@ Painter::Painter()
       shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
       gradient_(shaders::kFlatVertex, shaders::kPlainFragment),
       copy_(shaders::kFlatVertex, shaders::kCopyFragment),
+      edge_(shaders::kFlatVertex, std::string(shaders::kLuma) + shaders::kEdgeFragment),
+      smooth_(shaders::kFlatVertex, std::string(shaders::kLuma) + shaders::kSmoothFragment),
       wholePicture_(MakeQuad({2, 2})) {}
 
 void Painter::Begin(const View& view, const Environment& environment) {
@@ -118,41 +120,68 @@ void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const M
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::DrawGradient(std::span<const Color> colors, Layer layer) {
-    std::vector<Color> drained;
-    for (const Color& color : colors) drained.push_back(Drained(color, environment_.grayscale));
-    if (drained != bandColors_) {
-        MeshData bands;
-        const auto last = static_cast<std::uint32_t>(std::max<std::size_t>(drained.size() - 1, 1));
-        for (std::uint32_t row = 0; row <= last; ++row) {
-            const float y = 1 - 2 * static_cast<float>(row) / static_cast<float>(last);
-            const Color color = drained[row % drained.size()];
-            for (const float x : {-1.f, 1.f})
-                bands.vertices.push_back({.position = {x, y, 1}, .color = color});
-            if (row > 0) bands.AddQuad(2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row);
-        }
-        bands_.Set(std::move(bands));
-        bandColors_ = std::move(drained);
-    }
+void Painter::DrawGradient(std::span<const Color> colors) {
     gradient_.Use();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (layer == Layer::Behind) {
-        // What is there is premultiplied, so its alpha says how much of the gradient it leaves to show.
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
-    } else {
-        SetBlend(Blend::Opaque);
-    }
-    bands_.Draw();
+    SetBlend(Blend::Opaque);
+    BandsOf(colors).Draw();
 }
 
 void Painter::DrawBoundTexture(float alpha) {
-    copy_.Use();
-    copy_.Set("alpha", alpha);
+    smooth_.Use();
+    smooth_.Set("alpha", alpha);
+    smooth_.Set("over", 0.f);
     PrepareForFlatDrawing();
     wholePicture_.Draw();
+}
+
+void Painter::DrawBoundTextureOn(std::span<const Color> colors) {
+    const Mesh& bands = BandsOf(colors);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlend(Blend::Opaque);
+    copy_.Use();
+    copy_.Set("alpha", 1.f);
+    copy_.Set("over", 1.f);
+    bands.Draw();
+
+    // Most pixels are no edge's, and a stencil that marks those that are spares them the smoothing.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    edge_.Use();
+    bands.Draw();
+
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    smooth_.Use();
+    smooth_.Set("alpha", 1.f);
+    smooth_.Set("over", 1.f);
+    bands.Draw();
+    glDisable(GL_STENCIL_TEST);
+}
+
+const Mesh& Painter::BandsOf(std::span<const Color> colors) {
+    std::vector<Color> drained;
+    for (const Color& color : colors) drained.push_back(Drained(color, environment_.grayscale));
+    if (drained == bandColors_) return bands_;
+
+    MeshData bands;
+    const auto last = static_cast<std::uint32_t>(std::max<std::size_t>(drained.size() - 1, 1));
+    for (std::uint32_t row = 0; row <= last; ++row) {
+        const float y = 1 - 2 * static_cast<float>(row) / static_cast<float>(last);
+        const Color color = drained[row % drained.size()];
+        for (const float x : {-1.f, 1.f}) bands.vertices.push_back({.position = {x, y, 1}, .color = color});
+        if (row > 0) bands.AddQuad(2 * row - 2, 2 * row - 1, 2 * row + 1, 2 * row);
+    }
+    bands_.Set(std::move(bands));
+    bandColors_ = std::move(drained);
+    return bands_;
 }
 
 void Painter::PrepareForFlatDrawing() {

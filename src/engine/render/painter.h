@@ -27,12 +27,12 @@ public:
     /// starts at z = 0 and has faded at z = 1.
     void DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow,
                     const Color& color);
-    /// Where a flat picture goes: over what is there, or behind it, showing where that is not opaque.
-    enum class Layer { Over, Behind };
-    /// Fills the picture with evenly spaced colours, the first at the top. `Over` replaces what is there.
-    void DrawGradient(std::span<const Color> colors, Layer layer = Layer::Over);
-    /// Lays the bound texture, which is as large as the picture, over it.
+    /// Fills the picture with evenly spaced colours, the first at the top, replacing what is there.
+    void DrawGradient(std::span<const Color> colors);
+    /// Lays the bound texture, which is as large as the picture, over it, with its hard edges smoothed.
     void DrawBoundTexture(float alpha);
+    /// Replaces the picture with the bound texture laid on a gradient, its hard edges smoothed.
+    void DrawBoundTextureOn(std::span<const Color> colors);
 
     /// Leaves the state that flat drawing expects: blending on, depth test and culling off.
     static void PrepareForFlatDrawing();
@@ -45,6 +45,8 @@ private:
     };
 
     Shader& Use(Surface& surface);
+    /// The gradient of `colors`, drained, as a mesh over the whole picture.
+    const Mesh& BandsOf(std::span<const Color> colors);
 
     std::optional<View> view_;
     Environment environment_;
@@ -53,6 +55,8 @@ private:
     Shader shadow_;
     Shader gradient_;
     Shader copy_;
+    Shader edge_;
+    Shader smooth_;
     Mesh bands_;
     /// What `bands_` shows, drained.
     std::vector<Color> bandColors_;

@@ -9,16 +9,6 @@
 namespace engine {
 namespace {
 
-// On the software renderer this costs less than drawing at twice the size or smoothing edges afterwards.
-constexpr int kSamples = 4;
-
-void AttachSamples(GlName& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
-    buffer.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
-    glBindRenderbuffer(GL_RENDERBUFFER, *buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, *buffer);
-}
-
 void Blit(GLuint from, const Rect& area, glm::ivec2 shift) {
     const glm::ivec2 min = area.min;
     const glm::ivec2 max = area.max;
@@ -41,14 +31,19 @@ void RenderTarget::Bind(glm::ivec2 size) {
 void RenderTarget::Allocate() {
     framebuffer_.Create<glGenFramebuffers, glDeleteFramebuffers>();
     glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer_);
+    color_.Create<glGenTextures, glDeleteTextures>();
+    BindAsTexture();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.x, size_.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color_, 0);
     if (kind_ == Kind::Solid) {
-        AttachSamples(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size_);
-        AttachSamples(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_);
-    } else {
-        color_.Create<glGenTextures, glDeleteTextures>();
-        BindAsTexture();
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.x, size_.y);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color_, 0);
+        depth_.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
+        glBindRenderbuffer(GL_RENDERBUFFER, *depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *depth_);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("The graphics driver cannot draw a picture of {}x{}.", size_.x, size_.y);
@@ -57,11 +52,6 @@ void RenderTarget::Allocate() {
 
 void RenderTarget::BindAsTexture() const {
     glBindTexture(GL_TEXTURE_2D, *color_);
-}
-
-void RenderTarget::CopyTo(RenderTarget& target, const Rect& area) const {
-    target.Bind(size_);
-    Blit(*framebuffer_, area, {});
 }
 
 void RenderTarget::CopyToWindow(glm::ivec2 origin) const {

@@ -7,13 +7,14 @@
 
 namespace engine {
 
-/// A picture on the graphics card that can be drawn into. Rectangles are whole pixels from its bottom left.
+/// A picture on the graphics card that can be drawn into, and read as a texture that is sampled linearly
+/// and clamped at its edges. Rectangles are whole pixels from its bottom left.
 class RenderTarget {
 public:
     enum class Kind {
-        /// Colour only, and readable as a texture.
+        /// Colour only.
         Flat,
-        /// Multisampled, with depth.
+        /// With depth and stencil.
         Solid,
     };
 
@@ -22,8 +23,6 @@ public:
     /// Directs drawing here. A new size loses the content.
     void Bind(glm::ivec2 size);
     void BindAsTexture() const;
-    /// Copies `area` to the same place in `target`, which ends up bound.
-    void CopyTo(RenderTarget& target, const Rect& area) const;
     void CopyToWindow(glm::ivec2 origin) const;
     Bitmap Read() const;
 

@@ -20,6 +20,7 @@ namespace {
 constexpr Color kBarColor{0.09f, 0.07f, 0.22f};
 constexpr Color kNothing{0, 0, 0, 0};
 constexpr Bounds kShadowSpace{{-1, -1, -0.1f}, {1, 1, 1}};
+constexpr Vec2 kSmoothingReach{5, 5};
 
 void Clear(const Color& color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -64,8 +65,8 @@ void Renderer::DrawWorld(const Camera& camera) {
     });
     const std::vector<Item> items = Arrange(shown, view);
 
-    // Multisampling makes a pixel three times as dear, so the sky goes without: the world is drawn over
-    // nothing, and the sky in behind it once its samples are resolved. Above everything it goes in plain.
+    // The world is drawn over nothing, and laid on the sky as its edges are smoothed. Above everything the
+    // sky goes in plain.
     const float skyline = items.empty() ? 0 : CoverOf(items).max.y;
     SetScissor(Rect{{0, skyline}, size_});
     painter_.DrawGradient(surroundings.sky.colors);
@@ -77,8 +78,9 @@ void Renderer::DrawWorld(const Camera& camera) {
         Clear(kNothing, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SetScissor(area);
         DrawItems(items);
-        solids_.CopyTo(frame_, area);
-        painter_.DrawGradient(surroundings.sky.colors, Painter::Layer::Behind);
+        frame_.Bind(size_);
+        solids_.BindAsTexture();
+        painter_.DrawBoundTextureOn(surroundings.sky.colors);
     }
     SetScissor(std::nullopt);
 }
@@ -96,12 +98,13 @@ void Renderer::DrawSubtree(const Transform& root, const Mat4& worldToEye, const 
     const Rect area = CoverOf(items);
     painter_.Begin(view, {});
     solids_.Bind(size_);
-    SetScissor(area);
+    // Smoothing reads a few pixels beyond what is drawn.
+    SetScissor(Rect{area.min - kSmoothingReach, area.max + kSmoothingReach});
     Clear(kNothing, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetScissor(area);
     DrawItems(items);
-    solids_.CopyTo(inset_, area);
     frame_.Bind(size_);
-    inset_.BindAsTexture();
+    solids_.BindAsTexture();
     painter_.DrawBoundTexture(alpha);
     SetScissor(scissor);
 }

@@ -60,9 +60,8 @@ private:
 
     glm::ivec2 size_;
     Painter painter_;
-    RenderTarget frame_{RenderTarget::Kind::Flat};
+    RenderTarget frame_{RenderTarget::Kind::Solid};
     RenderTarget solids_{RenderTarget::Kind::Solid};
-    RenderTarget inset_{RenderTarget::Kind::Flat};
 };
 
 }  // namespace engine

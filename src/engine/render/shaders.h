@@ -95,13 +95,82 @@ void main() {
     pixel = shade;
 })";
 
+/// Copies a premultiplied picture of the whole target over `shade` where `over` is 1, and otherwise alone.
 inline constexpr const char* kCopyFragment = R"(
 uniform sampler2D picture;
-uniform float alpha;
+uniform float alpha, over;
+in vec4 shade;
 out vec4 pixel;
 
 void main() {
-    pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0) * alpha;
+    vec4 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+    pixel = alpha * (color + over * (1.0 - color.a) * shade);
+})";
+
+/// Goes before the fragment shaders that smooth edges: the brightness of a premultiplied colour laid on
+/// `shade`, and whether a neighbourhood is bright and dark enough to be an edge.
+inline constexpr const char* kLuma = R"(
+in vec4 shade;
+
+float Luma(vec4 color) {
+    return dot(color.rgb + (1.0 - color.a) * shade.rgb, vec3(0.299, 0.587, 0.114));
+}
+
+bool IsEdge(float darkest, float brightest) {
+    return brightest - darkest >= max(0.04, 0.125 * brightest);
+})";
+
+/// Passes only the pixels of a picture of the whole target that differ enough from their neighbours to be
+/// worth smoothing.
+inline constexpr const char* kEdgeFragment = R"(
+uniform sampler2D picture;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    float m = Luma(texelFetch(picture, at, 0));
+    float e = Luma(texelFetch(picture, at + ivec2(1, 0), 0));
+    float w = Luma(texelFetch(picture, at - ivec2(1, 0), 0));
+    float n = Luma(texelFetch(picture, at + ivec2(0, 1), 0));
+    float s = Luma(texelFetch(picture, at - ivec2(0, 1), 0));
+    if (!IsEdge(min(m, min(min(e, w), min(n, s))), max(m, max(max(e, w), max(n, s))))) discard;
+    pixel = vec4(0);
+})";
+
+/// Copies like `kCopyFragment`, blurring each hard edge along itself, so that its steps melt away.
+inline constexpr const char* kSmoothFragment = R"(
+uniform sampler2D picture;
+uniform float alpha, over;
+out vec4 pixel;
+
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(picture, 0));
+    vec2 at = gl_FragCoord.xy * texel;
+    vec4 middle = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+    // Each corner tap is the mean of the four pixels that meet there.
+    float nw = Luma(texture(picture, at + vec2(-0.5, 0.5) * texel));
+    float ne = Luma(texture(picture, at + vec2(0.5, 0.5) * texel));
+    float sw = Luma(texture(picture, at + vec2(-0.5, -0.5) * texel));
+    float se = Luma(texture(picture, at + vec2(0.5, -0.5) * texel));
+    float m = Luma(middle);
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+
+    vec4 color = middle;
+    vec2 across = vec2(ne + se - nw - sw, nw + ne - sw - se);
+    if (IsEdge(darkest, brightest) && dot(across, across) > 1e-8) {
+        vec2 along = normalize(vec2(-across.y, across.x));
+        // The nearer an edge is to level or upright, the longer its steps, and the further the blur reaches.
+        vec2 reach = clamp(along / (8.0 * min(abs(along.x), abs(along.y))), -2.0, 2.0);
+        vec2 step = along * texel;
+        vec4 near = 0.5 * (texture(picture, at - 0.5 * step) + texture(picture, at + 0.5 * step));
+        vec4 far = 0.5 * near + 0.25 * (texture(picture, at - 2.0 * reach * texel) +
+                                        texture(picture, at + 2.0 * reach * texel));
+        // Reaching past the edge's own colours means it crossed another edge.
+        float farLuma = Luma(far);
+        color = farLuma < darkest || farLuma > brightest ? near : far;
+    }
+    pixel = alpha * (color + over * (1.0 - color.a) * shade);
 })";
 
 }  // namespace engine::shaders

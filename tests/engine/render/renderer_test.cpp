@@ -55,6 +55,26 @@ TEST_F(RenderTest, NearHidesFarAndGlassBlendsOverBoth) {
     EXPECT_THAT(ColorAt({0, 4}), LooksLike("#0000ff"));
 }
 
+TEST_F(RenderTest, HardEdgesAreSmoothedAndFacesAndSkyKeepTheirColours) {
+    SpawnSquare("#ffffff", 0, R"("rotation": [0, 0, 10],)");
+    const Bitmap picture = test::Render();
+    EXPECT_THAT(picture.At(50, 50), LooksLike("#ffffff"));
+    EXPECT_THAT(picture.At(95, 5), LooksLike("#0000ff"));
+
+    // Without smoothing, each column that the gently sloping top edge crosses goes from sky to face at once.
+    int smoothed = 0;
+    for (int x = 35; x < 65; ++x) {
+        for (int y = 20; y < 40; ++y) {
+            const Color color = picture.At(x, y);
+            if (color.r > 0.1f && color.r < 0.9f) {
+                ++smoothed;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(smoothed, 20);
+}
+
 TEST_F(RenderTest, FogThickensByItsMode) {
     SpawnSquare("#000000", 0);
     for (const auto& [mode, expected] : {std::pair{FogMode::Linear, "#404040"},

@@ -47,6 +47,15 @@ void SetBlend(Blend blend) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// What an inset is taken to lie on when its edges are found. Middle grey tells light and dark edges alike
+/// from the nothing around them.
+constexpr Color kUnseenBackdrop{0.5f, 0.5f, 0.5f};
+
+MeshData Tinted(MeshData mesh, const Color& color) {
+    for (Vertex& vertex : mesh.vertices) vertex.color = color;
+    return mesh;
+}
+
 }  // namespace
 
 Painter::Painter()
@@ -57,7 +66,7 @@ Painter::Painter()
       copy_(shaders::kFlatVertex, shaders::kCopyFragment),
       edge_(shaders::kFlatVertex, std::string(shaders::kLuma) + shaders::kEdgeFragment),
       smooth_(shaders::kFlatVertex, std::string(shaders::kLuma) + shaders::kSmoothFragment),
-      wholePicture_(MakeQuad({2, 2})) {}
+      wholePicture_(Tinted(MakeQuad({2, 2}), kUnseenBackdrop)) {}
 
 void Painter::Begin(const View& view, const Environment& environment) {
     view_ = view;

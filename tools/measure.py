@@ -51,7 +51,7 @@ def measure_frames():
     logic = {level: timed_level(level) for level in (int(script.stem) for script in LEVELS.glob("*.play"))}
     busiest = max(logic, key=lambda level: logic[level]["mean"])
     report(f"Logic and physics per frame, level {busiest}", "mean {mean} ms, p99 {p99} ms".format(**logic[busiest]))
-    for cores in sorted({os.cpu_count(), 2}, reverse=True):
+    for cores in sorted({min(os.cpu_count(), 8), 2}, reverse=True):
         report(f"Frames a second on {cores} cores", f"{1000 / timed_level(busiest, '--render', cores=cores)['mean']:.0f}")
 
     change = f"include {LEVELS}/01.play\nwait 4\ntiming\ntap btnNext\nwait 3\ntiming\n"

@@ -103,12 +103,14 @@ float Font::Advance(char32_t letter, char32_t next) {
     return entry->second;
 }
 
-GlyphField Font::Render(char32_t letter) const {
+const GlyphField& Font::Render(char32_t letter) {
     letter = face_->Known(letter);
+    const auto [entry, isNew] = fields_.try_emplace(letter);
+    if (!isNew) return entry->second;
     const Surface glyph(TTF_RenderGlyph32_Blended(face_->font, letter, {255, 255, 255, 255}),
                         SDL_FreeSurface);
     const std::vector<Vec2> edge = glyph ? TraceEdge(*glyph) : std::vector<Vec2>();
-    if (edge.empty()) return {};
+    if (edge.empty()) return entry->second;
 
     Rect ink{edge.front(), edge.front()};
     for (const Vec2& point : edge) ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
@@ -121,7 +123,7 @@ GlyphField Font::Render(char32_t letter) const {
     const Vec2 pen(std::max(0, -overhang), TTF_FontAscent(face_->font));
     const Vec2 size = texels * float{kPixelsPerTexel} / float{kPixelsPerEm};
     const Vec2 min = (corner - pen) * Vec2(1, -1) / float{kPixelsPerEm} - Vec2(0, size.y);
-    return {MeasureDistances(*glyph, edge, corner, texels), {min, min + size}};
+    return entry->second = {MeasureDistances(*glyph, edge, corner, texels), {min, min + size}};
 }
 
 }  // namespace engine

@@ -27,13 +27,15 @@ public:
 
     /// How far the pen moves from `letter` to `next`, which is 0 at the end of a text.
     float Advance(char32_t letter, char32_t next);
-    GlyphField Render(char32_t letter) const;
+    /// Each letter's field is measured once, which takes milliseconds, and then kept.
+    const GlyphField& Render(char32_t letter);
 
 private:
     struct Face;
 
     std::unique_ptr<Face> face_;
     std::unordered_map<std::uint64_t, float> advances_;
+    std::unordered_map<char32_t, GlyphField> fields_;
 };
 
 }  // namespace engine

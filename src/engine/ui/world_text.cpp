@@ -54,13 +54,13 @@ TextBlock WorldText::Block() const {
 }
 
 const WorldText::Glyph& WorldText::GlyphOf(char32_t letter) const {
-    const auto [entry, isNew] = glyphs_.try_emplace(letter);
+    const auto [entry, isNew] = System<Glyphs>().byLetterAndWeight.try_emplace({letter, weight});
     if (!isNew) return entry->second;
-    GlyphField field = System<Font>().Render(letter);
+    const GlyphField& field = System<Font>().Render(letter);
     if (!field.bitmap.pixels.empty()) {
-        entry->second = {std::make_shared<Texture>(Filled(std::move(field.bitmap), weight),
-                                                   Texture::Sampling{.mipmaps = true}),
-                         field.area};
+        entry->second = {
+            std::make_shared<Texture>(Filled(field.bitmap, weight), Texture::Sampling{.mipmaps = true}),
+            field.area};
     }
     return entry->second;
 }

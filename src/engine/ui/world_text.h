@@ -17,8 +17,7 @@ public:
     std::string text;
     /// The em, in the object's units.
     float size = 1;
-    /// In ems: how far the letters swell (below Font::kReach; set it before they are first drawn), and the
-    /// extra room between them.
+    /// In ems: how far the letters swell (below Font::kReach), and the extra room between them.
     float weight = 0;
     float tracking = 0;
 
@@ -30,12 +29,15 @@ private:
         std::shared_ptr<Texture> picture;
         Rect area;
     };
+    /// Every world text's letters, made once a run: each takes milliseconds.
+    struct Glyphs {
+        std::map<std::pair<char32_t, float>, Glyph> byLetterAndWeight;
+    };
 
     TextBlock Block() const;
     const Glyph& GlyphOf(char32_t letter) const;
 
     std::shared_ptr<const Mesh> square_;
-    mutable std::map<char32_t, Glyph> glyphs_;
 
     DESCRIBE(WorldText, (Drawable), text, size, weight, tracking)
 };

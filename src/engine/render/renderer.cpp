@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include <GLES3/gl3.h>
@@ -37,6 +38,7 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 void Renderer::DrawFrame() {
     System<GraphicsContext>();
     size_ = System<Display>().Size();
+    if (framesDrawn_++ > 0) RehearseNext();
     SetScissor(std::nullopt);
     frame_.Bind(size_);
     if (const Camera* camera = Camera::Main()) {
@@ -47,6 +49,23 @@ void Renderer::DrawFrame() {
     Painter::PrepareForFlatDrawing();
     LogFailureOf(overlay);
     SetScissor(std::nullopt);
+}
+
+void Renderer::RehearseNext() {
+    constexpr std::array kBlends{std::pair(Blend::Opaque, false), std::pair(Blend::Transparent, false),
+                                 std::pair(Blend::Additive, false), std::pair(Blend::Transparent, true),
+                                 std::pair(Blend::Additive, true)};
+    const std::size_t rehearsal = framesDrawn_ - 2;
+    if (rehearsal >= rehearsalTextures_.size() * kBlends.size()) return;
+
+    const auto [blend, onTop] = kBlends[rehearsal % kBlends.size()];
+    const Material material{
+        .texture = rehearsalTextures_[rehearsal / kBlends.size()], .blend = blend, .onTop = onTop};
+    painter_.Begin(View(Mat4(1), Mat4(1), size_, {{}, size_}), {});
+    solids_.Bind(size_);
+    SetScissor(Rect{{}, {1, 1}});
+    painter_.Draw(rehearsalCover_, material, Mat4(1));
+    Clear(kNothing, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Renderer::DrawWorld(const Camera& camera) {

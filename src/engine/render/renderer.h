@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/environment.h"
 #include "engine/render/painter.h"
+#include "engine/render/primitives.h"
 #include "engine/render/render_target.h"
 
 namespace engine {
@@ -54,12 +58,23 @@ private:
     static std::vector<Item> Arrange(const std::vector<Drawable*>& drawables, const View& view);
     static Rect CoverOf(const std::vector<Item>& items);
 
+    /// The driver readies itself for a way of drawing the first time it is asked for it, which would stall
+    /// the frame that first shows a line or a word. So each frame after the first draws one pixel, soon
+    /// cleared, with the next of the ways that a world's materials can ask for, until all are ready.
+    void RehearseNext();
     void DrawWorld(const Camera& camera);
     void DrawItems(std::span<const Item> items);
     void DrawShadow(const BlobShadow& shadow, std::span<const Item> opaqueItems);
 
     glm::ivec2 size_;
     Painter painter_;
+    std::size_t framesDrawn_ = 0;
+    /// Without a texture, and with each way in which textures are sampled.
+    std::array<std::shared_ptr<Texture>, 4> rehearsalTextures_{
+        nullptr, std::make_shared<Texture>(Bitmap::Blank(60, 68)),
+        std::make_shared<Texture>(Bitmap::Blank(60, 68), Texture::Sampling{.repeat = true, .mipmaps = true}),
+        std::make_shared<Texture>(Bitmap::Blank(60, 68), Texture::Sampling{.mipmaps = true})};
+    Mesh rehearsalCover_{MakeQuad({2, 2})};
     RenderTarget frame_{RenderTarget::Kind::Solid};
     RenderTarget solids_{RenderTarget::Kind::Solid};
 };

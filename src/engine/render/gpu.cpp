@@ -44,6 +44,28 @@ void Link(GLuint program) {
     throw Error("A shader does not link: {}", log.data());
 }
 
+/// Each pixel is the mean of the two by two that it covers; an odd last row or column joins the one before.
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half = Bitmap::Blank(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+    const auto at = [&](int x, int y, int channel) {
+        const int clampedX = std::min(x, picture.width - 1);
+        const int clampedY = std::min(y, picture.height - 1);
+        return int{
+            picture.pixels[static_cast<std::size_t>((clampedY * picture.width + clampedX) * 4 + channel)]};
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[static_cast<std::size_t>((y * half.width + x) * 4 + channel)] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 /// OpenGL takes offsets into a bound buffer in the guise of pointers.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -136,6 +158,18 @@ void GpuBuffer::Draw(std::size_t firstIndex, std::size_t indexCount) const {
                    Offset(firstIndex * sizeof(std::uint32_t)));
 }
 
+void Texture::UploadSmallerLevels() const {
+    // The software renderer makes them by drawing each level, which stalls the frame for milliseconds.
+    if (bitmap_.pixels.empty()) return glGenerateMipmap(GL_TEXTURE_2D);
+    Bitmap level = Halved(bitmap_);
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) return;
+        level = Halved(level);
+    }
+}
+
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     Bitmap bitmap = Bitmap::Decode(file.ReadText());
     bitmap.Premultiply();
@@ -185,7 +219,7 @@ void Texture::Bind() const {
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.place.x, patch.place.y, patch.pixels.width,
                         patch.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
     }
-    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling_.mipmaps) UploadSmallerLevels();
     staleBegin_ = 0;
     staleEnd_ = 0;
     patches_.clear();

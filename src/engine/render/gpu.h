@@ -113,6 +113,9 @@ public:
     void Bind() const;
 
 private:
+    /// Into the bound texture, from its pixels or else from what is on the card.
+    void UploadSmallerLevels() const;
+
     struct Patch {
         glm::ivec2 place;
         Bitmap pixels;

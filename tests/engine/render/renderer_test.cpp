@@ -108,6 +108,20 @@ TEST_F(RenderTest, ATextureStandsUpright) {
     EXPECT_THAT(ColorAt({-1, -1}), LooksLike("#0000ff"));
 }
 
+TEST_F(RenderTest, AFarTextureShowsTheMeanOfItsPixels) {
+    Bitmap checks = Bitmap::Blank(63, 64);
+    for (std::size_t pixel = 0; pixel < checks.pixels.size() / 4; ++pixel) {
+        const bool isWhite = (pixel % 63 + pixel / 63) % 2 == 0;
+        const auto place = checks.pixels.begin() + static_cast<std::ptrdiff_t>(pixel * 4);
+        std::fill_n(place, 3, isWhite ? 255 : 0);
+        place[3] = 255;
+    }
+    auto& square = SpawnSquare("#ffffff", 0, R"("scale": [0.1, 0.1, 1],)");
+    square.RequireComponent<MeshRenderer>().material.texture =
+        std::make_shared<Texture>(checks, Texture::Sampling{.mipmaps = true});
+    EXPECT_THAT(ColorAt({0, 0}), LooksLike("#808080"));
+}
+
 TEST_F(RenderTest, AShadowFallsOnlyOnReceivers) {
     auto& ground = SpawnSquare("#ffffff", 0).RequireComponent<MeshRenderer>();
     Spawn(

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 constexpr int kLargestShared = kPageSize / 2;
 constexpr int kChannels = 4;
 /// The interface's painter, and so its atlases, end with the run.

@@ -7,17 +7,6 @@
 #include "engine/core/errors.h"
 
 namespace engine {
-namespace {
-
-void Blit(GLuint from, const Rect& area, glm::ivec2 shift) {
-    const glm::ivec2 min = area.min;
-    const glm::ivec2 max = area.max;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x + shift.x, min.y + shift.y, max.x + shift.x,
-                      max.y + shift.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-}  // namespace
 
 void RenderTarget::Bind(glm::ivec2 size) {
     if (size != size_ || !framebuffer_) {
@@ -39,12 +28,10 @@ void RenderTarget::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color_, 0);
-    if (kind_ == Kind::Solid) {
-        depth_.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
-        glBindRenderbuffer(GL_RENDERBUFFER, *depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *depth_);
-    }
+    depth_.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, *depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("The graphics driver cannot draw a picture of {}x{}.", size_.x, size_.y);
     }
@@ -55,7 +42,9 @@ void RenderTarget::BindAsTexture() const {
 }
 
 void RenderTarget::CopyToWindow(glm::ivec2 origin) const {
-    Blit(*framebuffer_, {{}, size_}, origin);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, origin.x + size_.x, origin.y + size_.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::Read() const {

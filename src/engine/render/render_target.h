@@ -7,19 +7,10 @@
 
 namespace engine {
 
-/// A picture on the graphics card that can be drawn into, and read as a texture that is sampled linearly
-/// and clamped at its edges. Rectangles are whole pixels from its bottom left.
+/// A picture on the graphics card, with depth and stencil, that can be drawn into and read as a texture that
+/// is sampled linearly and clamped at its edges. Rectangles are whole pixels from its bottom left.
 class RenderTarget {
 public:
-    enum class Kind {
-        /// Colour only.
-        Flat,
-        /// With depth and stencil.
-        Solid,
-    };
-
-    explicit RenderTarget(Kind kind) : kind_(kind) {}
-
     /// Directs drawing here. A new size loses the content.
     void Bind(glm::ivec2 size);
     void BindAsTexture() const;
@@ -29,7 +20,6 @@ public:
 private:
     void Allocate();
 
-    Kind kind_;
     glm::ivec2 size_;
     GlName framebuffer_;
     GlName color_;

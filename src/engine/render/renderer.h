@@ -75,8 +75,8 @@ private:
         std::make_shared<Texture>(Bitmap::Blank(60, 68), Texture::Sampling{.repeat = true, .mipmaps = true}),
         std::make_shared<Texture>(Bitmap::Blank(60, 68), Texture::Sampling{.mipmaps = true})};
     Mesh rehearsalCover_{MakeQuad({2, 2})};
-    RenderTarget frame_{RenderTarget::Kind::Solid};
-    RenderTarget solids_{RenderTarget::Kind::Solid};
+    RenderTarget frame_;
+    RenderTarget solids_;
 };
 
 }  // namespace engine

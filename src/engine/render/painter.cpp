@@ -151,8 +151,6 @@ void Painter::DrawBoundTextureOn(std::span<const Color> colors) {
     glDisable(GL_CULL_FACE);
     SetBlend(Blend::Opaque);
     copy_.Use();
-    copy_.Set("alpha", 1.f);
-    copy_.Set("over", 1.f);
     bands.Draw();
 
     // Most pixels are no edge's, and a stencil that marks those that are spares them the smoothing.

@@ -95,16 +95,15 @@ void main() {
     pixel = shade;
 })";
 
-/// Copies a premultiplied picture of the whole target over `shade` where `over` is 1, and otherwise alone.
+/// Lays a premultiplied picture of the whole target on `shade`.
 inline constexpr const char* kCopyFragment = R"(
 uniform sampler2D picture;
-uniform float alpha, over;
 in vec4 shade;
 out vec4 pixel;
 
 void main() {
     vec4 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
-    pixel = alpha * (color + over * (1.0 - color.a) * shade);
+    pixel = color + (1.0 - color.a) * shade;
 })";
 
 /// Goes before the fragment shaders that smooth edges: the brightness of a premultiplied colour laid on
@@ -137,7 +136,8 @@ void main() {
     pixel = vec4(0);
 })";
 
-/// Copies like `kCopyFragment`, blurring each hard edge along itself, so that its steps melt away.
+/// Copies a premultiplied picture of the whole target, times `alpha` and laid on `shade` where `over` is 1,
+/// blurring each hard edge along itself so that its steps melt away.
 inline constexpr const char* kSmoothFragment = R"(
 uniform sampler2D picture;
 uniform float alpha, over;

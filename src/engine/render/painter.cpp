@@ -63,8 +63,8 @@ Painter::Painter()
       textured_{Shader(shaders::kSurfaceVertex, shaders::kTexturedFragment)},
       shadow_(shaders::kShadowVertex, shaders::kShadowFragment),
       gradient_(shaders::kFlatVertex, shaders::kPlainFragment),
-      copy_(shaders::kFlatVertex, shaders::kCopyFragment),
-      edge_(shaders::kFlatVertex, std::string(shaders::kLuma) + shaders::kEdgeFragment),
+      copyMarkingEdges_(shaders::kFlatVertex,
+                        std::string(shaders::kLuma) + shaders::kCopyMarkingEdgesFragment),
       smooth_(shaders::kFlatVertex, std::string(shaders::kLuma) + shaders::kSmoothFragment),
       wholePicture_(Tinted(MakeQuad({2, 2}), kUnseenBackdrop)) {}
 
@@ -147,30 +147,22 @@ void Painter::DrawBoundTexture(float alpha) {
 
 void Painter::DrawBoundTextureOn(std::span<const Color> colors) {
     const Mesh& bands = BandsOf(colors);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlend(Blend::Opaque);
-    copy_.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    copyMarkingEdges_.Use();
     bands.Draw();
 
-    // Most pixels are no edge's, and a stencil that marks those that are spares them the smoothing.
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xff);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glStencilFunc(GL_ALWAYS, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    edge_.Use();
-    bands.Draw();
-
-    glStencilFunc(GL_EQUAL, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Most pixels are no edge's, and the depth test spares them the smoothing: the bands lie at the far end.
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
     smooth_.Use();
     smooth_.Set("alpha", 1.f);
     smooth_.Set("over", 1.f);
     bands.Draw();
-    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 const Mesh& Painter::BandsOf(std::span<const Color> colors) {

@@ -31,7 +31,8 @@ public:
     void DrawGradient(std::span<const Color> colors);
     /// Lays the bound texture, which is as large as the picture, over it, with its hard edges smoothed.
     void DrawBoundTexture(float alpha);
-    /// Replaces the picture with the bound texture laid on a gradient, its hard edges smoothed.
+    /// Replaces the picture with the bound texture laid on a gradient, its hard edges smoothed, and the
+    /// depth.
     void DrawBoundTextureOn(std::span<const Color> colors);
 
     /// Leaves the state that flat drawing expects: blending on, depth test and culling off.
@@ -54,8 +55,7 @@ private:
     Surface textured_;
     Shader shadow_;
     Shader gradient_;
-    Shader copy_;
-    Shader edge_;
+    Shader copyMarkingEdges_;
     Shader smooth_;
     Mesh bands_;
     /// What `bands_` shows, drained.

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A picture on the graphics card, with depth and stencil, that can be drawn into and read as a texture that
+/// A picture on the graphics card, with depth, that can be drawn into and read as a texture that
 /// is sampled linearly and clamped at its edges. Rectangles are whole pixels from its bottom left.
 class RenderTarget {
 public:

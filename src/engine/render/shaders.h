@@ -95,17 +95,6 @@ void main() {
     pixel = shade;
 })";
 
-/// Lays a premultiplied picture of the whole target on `shade`.
-inline constexpr const char* kCopyFragment = R"(
-uniform sampler2D picture;
-in vec4 shade;
-out vec4 pixel;
-
-void main() {
-    vec4 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
-    pixel = color + (1.0 - color.a) * shade;
-})";
-
 /// Goes before the fragment shaders that smooth edges: the brightness of a premultiplied colour laid on
 /// `shade`, and whether a neighbourhood is bright and dark enough to be an edge.
 inline constexpr const char* kLuma = R"(
@@ -119,21 +108,22 @@ bool IsEdge(float darkest, float brightest) {
     return brightest - darkest >= max(0.04, 0.125 * brightest);
 })";
 
-/// Passes only the pixels of a picture of the whole target that differ enough from their neighbours to be
-/// worth smoothing.
-inline constexpr const char* kEdgeFragment = R"(
+/// Lays a premultiplied picture of the whole target on `shade`, and marks in the depth the pixels that differ
+/// enough from their neighbours to be worth smoothing: 0 for those, 1 for the rest.
+inline constexpr const char* kCopyMarkingEdgesFragment = R"(
 uniform sampler2D picture;
 out vec4 pixel;
 
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    float m = Luma(texelFetch(picture, at, 0));
+    vec4 middle = texelFetch(picture, at, 0);
+    float m = Luma(middle);
     float e = Luma(texelFetch(picture, at + ivec2(1, 0), 0));
     float w = Luma(texelFetch(picture, at - ivec2(1, 0), 0));
     float n = Luma(texelFetch(picture, at + ivec2(0, 1), 0));
     float s = Luma(texelFetch(picture, at - ivec2(0, 1), 0));
-    if (!IsEdge(min(m, min(min(e, w), min(n, s))), max(m, max(max(e, w), max(n, s))))) discard;
-    pixel = vec4(0);
+    pixel = middle + (1.0 - middle.a) * shade;
+    gl_FragDepth = IsEdge(min(m, min(min(e, w), min(n, s))), max(m, max(max(e, w), max(n, s)))) ? 0.0 : 1.0;
 })";
 
 /// Copies a premultiplied picture of the whole target, times `alpha` and laid on `shade` where `over` is 1,

@@ -68,7 +68,7 @@ struct Shape {
     float thickness = 0.2f;
     /// The radius of edges, or of an outline's corners.
     float round = 0;
-    /// Steps around a round kind. Scenery needs no more than 10 or so.
+    /// Steps around a round kind. Far scenery does with 10 to 16.
     int segments = 20;
 
     std::vector<Vec2> points;

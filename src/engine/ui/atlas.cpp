@@ -32,9 +32,9 @@ AtlasRegion RegionOf(const Texture& texture, Vec2 topLeft, Vec2 size) {
 
 }  // namespace
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap, Vec2 used) {
+AtlasRegion Atlas::Add(Bitmap bitmap, Vec2 used) {
     if (std::max(bitmap.width, bitmap.height) > kLargestShared) {
-        return RegionOf(textures_.emplace_back(bitmap, kSampling), {0, 0}, used);
+        return RegionOf(textures_.emplace_back(std::move(bitmap), kSampling), {0, 0}, used);
     }
     const Bitmap patch = WithBorder(bitmap);
     if (cursor_.x + patch.width > kPageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
@@ -60,6 +60,11 @@ std::size_t Atlas::PixelCount() const {
 void Atlas::Clear() {
     textures_.clear();
     page_ = nullptr;
+}
+
+void Atlas::Keep(const std::unordered_set<const Texture*>& textures) {
+    if (page_ && !textures.contains(page_)) page_ = nullptr;
+    textures_.remove_if([&](const Texture& texture) { return !textures.contains(&texture); });
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <list>
+#include <unordered_set>
 
 #include "engine/render/gpu.h"
 
@@ -18,13 +19,16 @@ struct AtlasRegion {
 /// Packs small pictures into shared textures, so that they can be drawn together.
 class Atlas {
 public:
-    /// The region lasts until Clear. `used` is how much of the bitmap, from its top left, the picture covers.
-    AtlasRegion Add(const Bitmap& bitmap, Vec2 used);
+    /// The region lasts until Clear, or until Keep leaves out its texture. `used` is how much of the bitmap,
+    /// from its top left, the picture covers.
+    AtlasRegion Add(Bitmap bitmap, Vec2 used);
     std::size_t PixelCount() const;
     void Clear();
+    /// Drops every texture but these.
+    void Keep(const std::unordered_set<const Texture*>& textures);
 
 private:
-    std::deque<Texture> textures_;
+    std::list<Texture> textures_;
     /// Pictures fill it in shelves, from the top left.
     Texture* page_ = nullptr;
     glm::ivec2 cursor_;

@@ -33,9 +33,15 @@ int RasterWidth(const Sprite& sprite, float pixelsPerUnit) {
 }  // namespace
 
 void UiPainter::BeginFrame() {
-    if (spriteAtlas_.PixelCount() <= kAtlasBudget) return;
-    spriteAtlas_.Clear();
-    sprites_.clear();
+    if (spriteAtlas_.PixelCount() > kAtlasBudget) {
+        spriteAtlas_.Clear();
+        sprites_.clear();
+        return;
+    }
+    if (std::erase_if(sprites_, [](const auto& entry) { return entry.second.sprite.expired(); }) == 0) return;
+    std::unordered_set<const Texture*> kept;
+    for (const auto& [key, raster] : sprites_) kept.insert(raster.region.texture);
+    spriteAtlas_.Keep(kept);
 }
 
 void UiPainter::Select(const RectTransform& rect, const WidgetContext& context) {
@@ -125,14 +131,16 @@ const AtlasRegion& UiPainter::RegionOf(const std::shared_ptr<Sprite>& sprite, fl
     const float zoom = pixelsPerUnit_ / context_.pixelsPerUnit;
     const float detail = std::exp2(std::ceil(std::log2(std::max(1.f, zoom / kTolerableZoom))));
     const int width = sprite->svg.empty() ? 0 : RasterWidth(*sprite, scale * context_.pixelsPerUnit * detail);
-    const auto found = sprites_.find({sprite, width});
-    if (found != sprites_.end()) return found->second;
+    const auto found = sprites_.find({sprite.get(), width});
+    if (found != sprites_.end() && !found->second.sprite.expired()) return found->second.region;
 
     const Vec2 size = width > 0 ? sprite->size * (static_cast<float>(width) / sprite->size.x) : sprite->size;
     Bitmap bitmap =
         width > 0 ? Bitmap::DecodeSvg(sprite->svg, width, static_cast<int>(size.y) + 1) : sprite->bitmap;
     bitmap.Premultiply();
-    return sprites_[{sprite, width}] = spriteAtlas_.Add(bitmap, size);
+    Raster& raster = sprites_[{sprite.get(), width}];
+    raster = {sprite, spriteAtlas_.Add(std::move(bitmap), size)};
+    return raster.region;
 }
 
 const UiPainter::Glyph& UiPainter::GlyphOf(char32_t code) {

@@ -50,6 +50,11 @@ private:
         AtlasRegion region;
         Rect area;
     };
+    struct Raster {
+        /// A picture is drawn again for a sprite that comes anew at the same address.
+        std::weak_ptr<const Sprite> sprite;
+        AtlasRegion region;
+    };
 
     Vec2 ToScreen(Vec2 local) const { return origin_ + axes_ * local; }
     Color Tinted(Color color, bool isGrayscale) const;
@@ -60,8 +65,8 @@ private:
     QuadBatch batch_;
     Atlas spriteAtlas_;
     Atlas glyphAtlas_;
-    /// By sprite and width in pixels.
-    std::map<std::pair<std::shared_ptr<Sprite>, int>, AtlasRegion> sprites_;
+    /// By sprite and width in pixels. Holding no sprite lets the assets let go of one, and then its pictures.
+    std::map<std::pair<const Sprite*, int>, Raster> sprites_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 
     // Of the selected widget; lengths are screen pixels.

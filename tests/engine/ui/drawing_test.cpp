@@ -52,6 +52,25 @@ TEST_F(UiDrawing, PicturesAddedToAnUploadedPageReachThePicture) {
     EXPECT_THAT(picture.At(370, 480), LooksLike("#0000ff"));
 }
 
+// Were the painter to hold a sprite, the assets could never let it go, nor the painter its pictures.
+TEST_F(UiDrawing, TheImagesGoneTheirSpriteGoes) {
+    AddAsset("red.svg", R"(<svg width="20" height="20"><rect width="20" height="20" fill="#ff0000"/></svg>)");
+    AddAsset("blue.svg",
+             R"(<svg width="20" height="20"><rect width="20" height="20" fill="#0000ff"/></svg>)");
+    const std::weak_ptr<Sprite> red = Assets().Load<Sprite>("red");
+    SceneObject& image =
+        SpawnOnCanvas(R"({"RectTransform": {"size": [300, 300]}, "Image": {"sprite": "red"}})");
+    EXPECT_THAT(test::Render().At(270, 480), LooksLike("#ff0000"));
+    Destroy(image.GetTransform().Parent()->Object());
+    RunFrames(2);
+    Assets().UnloadUnused();
+    EXPECT_TRUE(red.expired());
+
+    // Its successor may well take its place in memory.
+    SpawnOnCanvas(R"({"RectTransform": {"size": [300, 300]}, "Image": {"sprite": "blue"}})");
+    EXPECT_THAT(test::Render().At(270, 480), LooksLike("#0000ff"));
+}
+
 TEST_F(UiDrawing, TextStaysSharpWhenMagnified) {
     SpawnOnCanvas(R"({"RectTransform": {"anchor": "fill"}, "Image": {"color": "#000000"}, "children": [
         {"RectTransform": {"size": [400, 400]}, "Text": {"text": "I", "size": 200}}]})");

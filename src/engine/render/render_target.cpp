@@ -8,12 +8,29 @@
 
 namespace engine {
 
+void DepthBuffer::AttachAt(glm::ivec2 size, int& attached) {
+    if (size != size_ || !buffer_) {
+        size_ = size;
+        buffer_.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
+        glBindRenderbuffer(GL_RENDERBUFFER, *buffer_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        ++generation_;
+    }
+    if (attached == generation_) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *buffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error("The graphics driver cannot draw a picture of {}x{}.", size.x, size.y);
+    }
+    attached = generation_;
+}
+
 void RenderTarget::Bind(glm::ivec2 size) {
     if (size != size_ || !framebuffer_) {
         size_ = size;
         Allocate();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer_);
+    depth_.AttachAt(size, attachedDepth_);
     glViewport(0, 0, size.x, size.y);
 }
 
@@ -28,13 +45,7 @@ void RenderTarget::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *color_, 0);
-    depth_.Create<glGenRenderbuffers, glDeleteRenderbuffers>();
-    glBindRenderbuffer(GL_RENDERBUFFER, *depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw Error("The graphics driver cannot draw a picture of {}x{}.", size_.x, size_.y);
-    }
+    attachedDepth_ = 0;
 }
 
 void RenderTarget::BindAsTexture() const {

@@ -75,8 +75,10 @@ private:
         std::make_shared<Texture>(Bitmap::Blank(60, 68), Texture::Sampling{.repeat = true, .mipmaps = true}),
         std::make_shared<Texture>(Bitmap::Blank(60, 68), Texture::Sampling{.mipmaps = true})};
     Mesh rehearsalCover_{MakeQuad({2, 2})};
-    RenderTarget frame_;
-    RenderTarget solids_;
+    /// Each target's depth is spent before the other is drawn into.
+    DepthBuffer depth_;
+    RenderTarget frame_{depth_};
+    RenderTarget solids_{depth_};
 };
 
 }  // namespace engine

@@ -6,8 +6,16 @@
 namespace engine {
 namespace {
 
-/// Close enough for the tightest turn of a finger to look round.
+/// Rings may go this far apart: close enough for the tightest turn of a finger to look round.
 constexpr float kRingSpacing = 0.15f;
+/// Where the curve turns less than this from one ring to the next, a step gets no ring of its own.
+constexpr float kRingTurnDegrees = 5;
+/// Fog is worked out at the rings, so even a straight tube needs some.
+constexpr float kLongestGap = 1.2f;
+
+float Turn(const Quat& a, const Quat& b) {
+    return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f)));
+}
 
 Vertex CutEdge(const Vertex& a, const Vertex& b, float z) {
     const float t = (z - a.position.z) / (b.position.z - a.position.z);
@@ -41,16 +49,26 @@ MeshData CrossSection::Sweep(const Curve& curve, double from, double to) const {
     MeshData tube;
     if (start >= end) return tube;
 
-    // The inner rings keep their places on the curve as the ends move, so the surface does not crawl.
-    const int firstInner = static_cast<int>(start / kRingSpacing) + 1;
-    const int innerEnd = static_cast<int>(std::ceil(end / kRingSpacing));
-    const size_t rings = std::max(innerEnd - firstInner, 0) + 4;
-    tube.vertices.reserve(rings * vertices_.size() + 2);
-    tube.indices.reserve(rings * edges_.size() * 6);
-
+    // The inner rings keep their places on the curve as the ends move, so the surface does not crawl: steps
+    // from the curve's start get one where leaving it out would turn the tube too much at once.
+    const auto sampleAt = [&](int step) {
+        return curve.SampleAt(curve.PercentAtDistance(static_cast<float>(step) * kRingSpacing));
+    };
+    const int steps = static_cast<int>(std::ceil(end / kRingSpacing));
     AddRing(tube, curve.SampleAt(from));
-    for (int ring = firstInner; ring < innerEnd; ++ring) {
-        AddRing(tube, curve.SampleAt(curve.PercentAtDistance(static_cast<float>(ring) * kRingSpacing)));
+    int lastRing = 0;
+    Quat lastTurn = curve.SampleAt(0).rotation;
+    SplineSample place = sampleAt(1);
+    for (int step = 1; step < steps; ++step) {
+        const SplineSample next = sampleAt(step + 1);
+        const bool isNeeded = Turn(lastTurn, next.rotation) > kRingTurnDegrees ||
+                              static_cast<float>(step + 1 - lastRing) * kRingSpacing > kLongestGap;
+        if (isNeeded) {
+            lastRing = step;
+            lastTurn = place.rotation;
+            if (static_cast<float>(step) * kRingSpacing > start) AddRing(tube, place);
+        }
+        place = next;
     }
     AddRing(tube, curve.SampleAt(to));
     AddCap(tube, curve.SampleAt(from), false);

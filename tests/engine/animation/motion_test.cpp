@@ -1,4 +1,6 @@
 #include <numbers>
+#include <set>
+#include <tuple>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/cross_section.h"
@@ -72,6 +74,37 @@ TEST(CrossSections, KeepTheirThicknessAndFaceOutwardsAroundALoop) {
         ASSERT_GT(glm::dot(glm::cross(b - a.position, c - a.position), a.normal), -1e-6f) << i;
         ASSERT_NEAR(glm::length(Vec2(a.position)), kRadius, 0.32f);
     }
+}
+
+TEST(CrossSections, RingUpWhereTheCurveTurnsAndKeepTheirPlacesAsTheStartMoves) {
+    // Six units straight along Z, then a quarter turn of radius 2 towards X.
+    std::vector<SplinePoint> path{{{0, 0, 0}}, {{0, 0, 2}}, {{0, 0, 4}}};
+    for (int step = 0; step <= 6; ++step) {
+        const float angle = std::numbers::pi_v<float> * (1 - static_cast<float>(step) / 12);
+        path.push_back({{2 + 2 * std::cos(angle), 0, 6 + 2 * std::sin(angle)}});
+    }
+    const Curve curve(path);
+    const CrossSection section(MakeBox({1, 0.6f, 2}));
+    const MeshData whole = section.Sweep(curve, 0, 1);
+    const MeshData later = section.Sweep(curve, 0.3, 1);
+
+    std::set<int> straightRings;
+    for (const Vertex& vertex : whole.vertices) {
+        if (vertex.position.z > 0.5f && vertex.position.z < 5.5f && std::abs(vertex.position.x) < 0.6f)
+            straightRings.insert(static_cast<int>(std::round(vertex.position.z * 1000)));
+    }
+    EXPECT_LT(straightRings.size(), 10U);
+
+    const auto onTheTurn = [](const MeshData& tube) {
+        std::set<std::tuple<int, int, int>> places;
+        for (const Vertex& vertex : tube.vertices) {
+            const glm::ivec3 at = glm::round(vertex.position * 1000.f);
+            if (vertex.position.x > 0.7f) places.insert({at.x, at.y, at.z});
+        }
+        return places;
+    };
+    EXPECT_GT(onTheTurn(whole).size(), 40U);
+    EXPECT_EQ(onTheTurn(later), onTheTurn(whole));
 }
 
 TEST_F(MotionTest, AnAnimatorTurnsAWheelOnlyWhileItsFlagIsSet) {

@@ -10,6 +10,7 @@
 #include "engine/device/display.h"
 #include "engine/device/main_loop.h"
 #include "engine/device/window.h"
+#include "engine/render/program_cache.h"
 #include "engine/ui/sprite.h"
 #include "game/app/game.h"
 
@@ -52,6 +53,7 @@ void Play(const Options& options) {
         .deepLink = options.deepLink,
         .engine = {.seed = std::random_device()()},
     });
+    engine::System<engine::ProgramCache>().folder = engine::ProgramCache::DefaultPath("drivlo/programs");
     window.SetIcon(engine::Bitmap::DecodeSvg(engine::Assets().Load<engine::Sprite>("drivlo")->svg, kIconSize,
                                              kIconSize));
     engine::RunMainLoop(window, [&game](double seconds) { game.Advance(seconds); });

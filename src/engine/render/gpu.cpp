@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/device/graphics_context.h"
+#include "engine/render/program_cache.h"
 
 namespace engine {
 namespace {
@@ -89,10 +90,18 @@ Shader::Shader(std::string vertexSource, std::string fragmentSource)
 
 void Shader::Use() {
     if (!program_) {
-        program_.Adopt(glCreateProgram(), glDeleteProgram);
-        Attach(*program_, GL_VERTEX_SHADER, vertexSource_);
-        Attach(*program_, GL_FRAGMENT_SHADER, fragmentSource_);
-        Link(*program_);
+        const auto& cache = System<ProgramCache>();
+        const std::string sources = kShaderPreamble + vertexSource_ + '\0' + fragmentSource_;
+        if (const unsigned kept = cache.Load(sources)) {
+            program_.Adopt(kept, glDeleteProgram);
+        } else {
+            program_.Adopt(glCreateProgram(), glDeleteProgram);
+            Attach(*program_, GL_VERTEX_SHADER, vertexSource_);
+            Attach(*program_, GL_FRAGMENT_SHADER, fragmentSource_);
+            if (cache.folder) glProgramParameteri(*program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+            Link(*program_);
+            cache.Store(*program_, sources);
+        }
     }
     glUseProgram(*program_);
 }

@@ -25,6 +25,7 @@ void main() {
 
 constexpr const char* kFragmentHead = R"(
 uniform sampler2D uTexture;
+uniform float uGray, uGlyph;
 in vec2 uv;
 in vec4 color;
 flat in vec2 edge;
@@ -34,13 +35,13 @@ void main() {
 )";
 
 constexpr const char* kSolid = "result = tint; }";
-constexpr const char* kPicture = "result = texture(uTexture, uv) * tint; }";
-constexpr const char* kGlyph =
-    "result = tint * clamp(texture(uTexture, uv).a * edge.x + edge.y, 0.0, 1.0); }";
 
-constexpr const char* kGrayPicture = R"(
+// Pictures, grey ones and glyphs: the software renderer works out both mixes on every pixel, which costs
+// less than the memory that two more programs hold.
+constexpr const char* kPicture = R"(
     vec4 texel = texture(uTexture, uv);
-    result = vec4(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.a) * tint;
+    vec4 picture = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), uGray), texel.a);
+    result = mix(picture, vec4(clamp(texel.a * edge.x + edge.y, 0.0, 1.0)), uGlyph) * tint;
 })";
 
 // A shade gains saturation as it darkens, where a plain multiply would turn yellow to mud, and the darkest
@@ -61,9 +62,7 @@ Shader MakeShader(const char* body) {
 
 }  // namespace
 
-QuadBatch::QuadBatch()
-    : shaders_{MakeShader(kSolid), MakeShader(kPicture), MakeShader(kGrayPicture), MakeShader(kShaded),
-               MakeShader(kGlyph)} {}
+QuadBatch::QuadBatch() : shaders_{MakeShader(kSolid), MakeShader(kPicture), MakeShader(kShaded)} {}
 
 void QuadBatch::Add(const State& state, const std::array<QuadVertex, 4>& corners) {
     if (runs_.empty() || runs_.back().state != state) runs_.push_back({state, indices_.size()});
@@ -78,9 +77,12 @@ void QuadBatch::Flush() {
     vertices_.clear();
     indices_.clear();
     for (const Run& run : std::exchange(runs_, {})) {
-        Shader& shader = shaders_[static_cast<int>(run.state.kind)];
+        const QuadKind kind = run.state.kind;
+        Shader& shader = shaders_[kind == QuadKind::Solid ? 0 : kind == QuadKind::Shaded ? 2 : 1];
         shader.Use();
         shader.Set("uScreen", System<Display>().Size());
+        shader.Set("uGray", kind == QuadKind::GrayPicture ? 1.f : 0.f);
+        shader.Set("uGlyph", kind == QuadKind::Glyph ? 1.f : 0.f);
         if (run.state.texture) run.state.texture->Bind();
         SetScissor(run.state.clip);
         buffer_.Draw(run.firstIndex, run.indexCount);

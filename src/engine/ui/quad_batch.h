@@ -8,8 +8,7 @@
 
 namespace engine {
 
-/// How a quad turns its texture into colour. Each has a shader of its own, as a software renderer pays for
-/// every branch of a shader on every pixel.
+/// How a quad turns its texture into colour.
 enum class QuadKind { Solid, Picture, GrayPicture, Shaded, Glyph };
 
 struct QuadVertex {
@@ -45,7 +44,8 @@ private:
         std::size_t indexCount = 0;
     };
 
-    std::array<Shader, 5> shaders_;
+    /// For plain quads, for pictures and glyphs, and for shaded pictures.
+    std::array<Shader, 3> shaders_;
     GpuBuffer buffer_{{2, 2, 4, 2}};
     std::vector<QuadVertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -78,12 +78,12 @@ class Screen:
 
 
 @contextmanager
-def launch(screen, data):
+def launch(screen, data, **environment):
     """Yields the process, and the seconds it took to draw its first frame and to open the home screen."""
     while not screen.is_blank():
         time.sleep(0.01)
     start = time.monotonic()
-    with subprocess.Popen([BUILD / "bin/drivlo", "--data-dir", data], env=screen.environment,
+    with subprocess.Popen([BUILD / "bin/drivlo", "--data-dir", data], env={**screen.environment, **environment},
                           stderr=subprocess.PIPE, text=True) as game:
         try:
             while screen.is_blank() and game.poll() is None:
@@ -106,9 +106,22 @@ def peak_memory(process):
     return int(status["VmHWM"].split()[0]) * 1024
 
 
+def start_level(screen):
+    """Taps to play on the home screen, as a new player would, and lets the level run for a while."""
+    time.sleep(1)
+    screen.xdotool("mousemove", "--window", "%1", 270, 480, "click", 1)
+    time.sleep(4)
+
+
 def measure_window(scratch):
     screen = Screen(scratch)
     try:
+        # With caches of its own, empty, the game and the driver compile every shader.
+        empty = str(Path(scratch, "cache"))
+        with launch(screen, Path(scratch, "first run"), XDG_CACHE_HOME=empty) as (game, *_):
+            start_level(screen)
+            report("Peak memory in play, first run", f"{peak_memory(game) / MIB:.0f} MiB")
+
         launches = []
         for _ in range(3):
             with launch(screen, Path(scratch, "data")) as (_, *seconds):
@@ -118,9 +131,7 @@ def measure_window(scratch):
         report("Launch to the home screen", f"{home:.2f} s")
 
         with launch(screen, Path(scratch, "new player")) as (game, *_):
-            time.sleep(1)
-            screen.xdotool("mousemove", "--window", "%1", 270, 480, "click", 1)
-            time.sleep(4)
+            start_level(screen)
             report("Peak memory in play", f"{peak_memory(game) / MIB:.0f} MiB")
             screen.xdotool("windowunmap")
             time.sleep(1)

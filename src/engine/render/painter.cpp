@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+/// The software renderer's threads draw nothing until they are handed what has been sent. Handing it over
+/// every so many triangles lets them draw the near things while the far ones are still being sent.
+constexpr std::size_t kTrianglesPerHandOver = 3000;
+
 void Switch(GLenum feature, bool isOn) {
     (isOn ? glEnable : glDisable)(feature);
 }
@@ -110,6 +114,7 @@ void Painter::Draw(const Mesh& mesh, const Material& material, const Mat4& local
     Switch(GL_CULL_FACE, !material.twoSided);
     SetBlend(material.EffectiveBlend());
     mesh.Draw();
+    HandOverNowAndThen(mesh);
 }
 
 void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const Mat4& worldToShadow,
@@ -127,6 +132,14 @@ void Painter::DrawShadow(const Mesh& receiver, const Mat4& localToWorld, const M
     glDepthFunc(GL_EQUAL);
     receiver.Draw();
     glDepthFunc(GL_LEQUAL);
+    HandOverNowAndThen(receiver);
+}
+
+void Painter::HandOverNowAndThen(const Mesh& drawn) {
+    trianglesSent_ += drawn.Data().indices.size() / 3;
+    if (trianglesSent_ < kTrianglesPerHandOver) return;
+    glFlush();
+    trianglesSent_ = 0;
 }
 
 void Painter::DrawGradient(std::span<const Color> colors) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     };
 
     Shader& Use(Surface& surface);
+    void HandOverNowAndThen(const Mesh& drawn);
     /// The gradient of `colors`, drained, as a mesh over the whole picture.
     const Mesh& BandsOf(std::span<const Color> colors);
 
@@ -61,6 +63,8 @@ private:
     /// What `bands_` shows, drained.
     std::vector<Color> bandColors_;
     Mesh wholePicture_;
+    /// Since the driver was last told to get on with drawing.
+    std::size_t trianglesSent_ = 0;
 };
 
 }  // namespace engine

@@ -99,14 +99,10 @@ auto PickRandomOrDefault(R&& source, int count, const ElementOf<R>& defaultValue
     return Sample(std::move(items), count);
 }
 
-/// As `RandomElement` for a list, and as `PickRandom` for any other range.
+/// As `PickRandom`, for a list too: the game's source is left alone.
 template <std::ranges::input_range R>
 ElementOf<R> Choice(R&& range) {
-    if constexpr (IndexedList<R>) {
-        return RandomElement(range);
-    } else {
-        return PickRandom(range);
-    }
+    return PickRandom(range);
 }
 
 /// One element, as likely as its `int` or `float` weight. Throws `InvalidOperationError` when all weights are

@@ -191,7 +191,8 @@ TEST(RandomPicks, NeverRepeatAPosition) {
     EXPECT_EQ(PickRandomOrDefault(Ints{}, 7), 7);
     EXPECT_EQ(GetRandomListInt(2, 7, 8), (Ints{7, 7}));
     EXPECT_THROW(PickRandom(Ints{}), engine::InvalidOperationError);
-    EXPECT_THROW(Choice(Ints{}), engine::OutOfRangeError);
+    EXPECT_THAT([] { Choice(Ints{}); },
+                testing::ThrowsMessage<engine::InvalidOperationError>("Sequence contains no elements"));
 }
 
 TEST(RandomPicks, EachWalkShufflesAnewAndLeavesTheGameSourceAlone) {
@@ -199,6 +200,7 @@ TEST(RandomPicks, EachWalkShufflesAnewAndLeavesTheGameSourceAlone) {
     engine::Random before = run.random;
     const auto shuffled = Shuffle(IterTools::Range(20));
     EXPECT_NE(ToList(shuffled), ToList(shuffled));
+    Choice(Ints{1, 2, 3});
     EXPECT_EQ(run.random(), before());
 }
 

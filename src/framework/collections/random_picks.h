@@ -111,10 +111,12 @@ template <std::ranges::input_range R>
 ElementOf<R> Choice(R&& range, std::ranges::input_range auto&& weights) {
     const auto weightList = ToList(weights);
     const std::size_t chosen = detail::DrawWeighted(weightList);
-    // Rounding can carry a draw past the last weight; it then goes to the last item with a chance.
+    // Rounding can carry a draw past the last `float` weight; it then goes to the last item with a chance.
+    // Whole weights land past the last only when some are negative, and then choose nothing.
+    constexpr bool kRounds = std::floating_point<ElementOf<decltype(weightList)>>;
     std::optional<ElementOf<R>> found;
     for (std::size_t index = 0; auto& [item, weight] : IterTools::StrictZip(range, weightList)) {
-        if (weight > 0) found.emplace(std::move(item));
+        if (weight > 0 && (kRounds || index == chosen)) found.emplace(std::move(item));
         if (index++ == chosen) break;
     }
     if (!found) throw engine::InvalidOperationError("Sequence contains no matching element");

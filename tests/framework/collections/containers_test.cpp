@@ -224,6 +224,9 @@ TEST(RandomPicks, FollowTheirWeights) {
 
     EXPECT_THROW(Choice(Ints{1}, std::vector{0.0f}), engine::InvalidOperationError);
     EXPECT_THROW(Choice(Ints{1}, Ints{0, 5}), engine::InvalidOperationError);
+    EXPECT_THAT(
+        [] { Choice(Ints{1, 2}, Ints{-1, 1}); },
+        testing::ThrowsMessage<engine::InvalidOperationError>("Sequence contains no matching element"));
     EXPECT_THROW(Choice(Ints{1, 2}, Ints{INT_MAX, 1}), engine::OutOfRangeError);
 }
 

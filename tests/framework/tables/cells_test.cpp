@@ -114,6 +114,8 @@ TEST_F(Cells, ThatMakeNoSenseAreRefused) {
         {TypeOf<char16_t>(), "ab"},
         {TypeOf<Loot>(), "coin"},
         {TypeOf<engine::Uuid>(), ""},
+        {TypeOf<engine::Uuid>(), "\"00112233-4455-6677-8899-aabbccddeeff\""},
+        {TypeOf<engine::DateTimeOffset>(), "\"2024-05-06T09:00:00+02:00\""},
         {TypeOf<Uri>(), "b/c"},
         {TypeOf<Bytes>(), "0x0AF"},
         {TypeOf<engine::Vec2>(), "1.5"},
@@ -129,6 +131,8 @@ TEST_F(Cells, ThatMakeNoSenseAreRefused) {
     EXPECT_THAT([&] { Read<int>(""); },
                 testing::ThrowsMessage<engine::FormatError>(
                     "The conversion cannot be performed.\n    Text: ''\n    MemberType: int\n"));
+    EXPECT_THAT([&] { Read<engine::Uuid>("x"); },
+                testing::ThrowsMessage<engine::FormatError>("'x' is not a valid Uuid"));
 }
 
 TEST_F(Cells, NameOnlyRegisteredTypesThatFit) {

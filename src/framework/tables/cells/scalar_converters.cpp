@@ -151,9 +151,15 @@ std::string TextConverter::ConvertToString(Ref value, const TypeConverterCache&)
     return value.type->toText(value.address);
 }
 
+void ParsedTextConverter::ConvertFromString(std::string_view text, Ref value,
+                                            const TypeConverterCache&) const {
+    if (!value.type->parse(value.address, text))
+        throw engine::FormatError("'{}' is not a valid {}", text, value.type->Name());
+}
+
 void DateTimeOffsetConverter::ConvertFromString(std::string_view text, Ref value,
                                                 const TypeConverterCache& converters) const {
-    TextConverter::ConvertFromString(text, value, converters);
+    ParsedTextConverter::ConvertFromString(text, value, converters);
     auto& moment = *value.As<engine::DateTimeOffset>();
     if (!NamesAZone(text)) moment.offset = LocalOffsetAt(moment.clock);
 }

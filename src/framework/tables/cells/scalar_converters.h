@@ -69,12 +69,19 @@ public:
     std::string ConvertToString(engine::Ref value, const TypeConverterCache& converters) const override;
 };
 
+/// As `TextConverter`, but a text that `Parse` refuses is a format error of its own, not a JSON one.
+class ParsedTextConverter : public TextConverter {
+public:
+    void ConvertFromString(std::string_view text, engine::Ref value,
+                           const TypeConverterCache& converters) const override;
+};
+
 using DecimalConverter = TextConverter;
-using GuidConverter = TextConverter;
+using GuidConverter = ParsedTextConverter;
 using UriConverter = TextConverter;
 
 /// A text without an offset takes the device's.
-class DateTimeOffsetConverter final : public TextConverter {
+class DateTimeOffsetConverter final : public ParsedTextConverter {
 public:
     void ConvertFromString(std::string_view text, engine::Ref value,
                            const TypeConverterCache& converters) const override;

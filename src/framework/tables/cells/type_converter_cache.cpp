@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"
 #include "engine/core/math.h"
+#include "engine/core/uuid.h"
 #include "framework/tables/cells/byte_array_converter.h"
 #include "framework/tables/cells/cell_types.h"
 #include "framework/tables/cells/container_converters.h"
@@ -59,6 +60,7 @@ void TypeConverterCache::CreateDefaultConverters() {
     AddConverter<std::string>(make_shared<StringConverter>());
     AddConverter<engine::DateTime>(make_shared<DateConverter>());
     AddConverter<engine::DateTimeOffset>(make_shared<DateTimeOffsetConverter>());
+    AddConverter<engine::Uuid>(make_shared<GuidConverter>());
     AddConverter(GenericDefinition::Of<ReadOnlyList>(), make_shared<ReadonlyCollectionConverter>());
 }
 

@@ -124,13 +124,13 @@ Sequence<T> TakeLast(R&& range, int count) {
     }
 }
 
-/// Each run of equal neighbours reduced to its first element.
+/// Each run of equal neighbours reduced to its first element. What follows a null element is never a repeat.
 template <std::ranges::input_range R, class T = ElementOf<R>>
 Sequence<T> IgnoreRepeats(R&& list) {
     return Sequence<T>([source = AsSequence(std::forward<R>(list))](WalkScope& scope) -> Steps<T> {
         std::optional<T> previous;
         for (T& item : scope.Open(source)) {
-            if (!previous || !(item == *previous)) co_yield item;
+            if (!previous || Item::IsNull(*previous) || !(item == *previous)) co_yield item;
             previous.emplace(std::move(item));
         }
     });

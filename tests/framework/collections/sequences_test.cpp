@@ -111,7 +111,8 @@ TEST(Sequences, Reshape) {
     };
     for (const auto& [sequence, expected] : cases) EXPECT_EQ(ToList(sequence), expected);
 
-    EXPECT_EQ(Count(IgnoreRepeats(List<Maybe>(std::nullopt, std::nullopt, 1, std::nullopt))), 3);
+    EXPECT_EQ(ToList(IgnoreRepeats(List<Maybe>(std::nullopt, std::nullopt, 1, 1, std::nullopt))),
+              (std::vector<Maybe>{std::nullopt, std::nullopt, 1, std::nullopt}));
     EXPECT_EQ(Count(NonNull<Maybe>(1, std::nullopt)), 1);
     EXPECT_EQ(ToList(GetPrevAndCurrentPairs(List(1, 2))), (std::vector<PrevAndCurrent<int>>{{0, 1}, {1, 2}}));
     EXPECT_THROW(ToList(ToEnumerable<int>(std::tuple(1, 'a'))), std::bad_any_cast);

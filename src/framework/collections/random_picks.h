@@ -99,10 +99,15 @@ auto PickRandomOrDefault(R&& source, int count, const ElementOf<R>& defaultValue
     return Sample(std::move(items), count);
 }
 
-/// As `PickRandom`, for a list too: the game's source is left alone.
+/// As `RandomElement` for a list, which draws from the game's source, and as `PickRandom` for any other
+/// range.
 template <std::ranges::input_range R>
 ElementOf<R> Choice(R&& range) {
-    return PickRandom(range);
+    if constexpr (IndexedList<R>) {
+        return RandomElement(range);
+    } else {
+        return PickRandom(range);
+    }
 }
 
 /// One element, as likely as its `int` or `float` weight. Throws `InvalidOperationError` when all weights are

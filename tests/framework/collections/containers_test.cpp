@@ -191,8 +191,14 @@ TEST(RandomPicks, NeverRepeatAPosition) {
     EXPECT_EQ(PickRandomOrDefault(Ints{}, 7), 7);
     EXPECT_EQ(GetRandomListInt(2, 7, 8), (Ints{7, 7}));
     EXPECT_THROW(PickRandom(Ints{}), engine::InvalidOperationError);
-    EXPECT_THAT([] { Choice(Ints{}); },
+    EXPECT_THAT([] { Choice(List<int>()); },
                 testing::ThrowsMessage<engine::InvalidOperationError>("Sequence contains no elements"));
+    EXPECT_THROW(Choice(Ints{}), engine::OutOfRangeError);
+
+    engine::Random game = run.random;
+    const Ints list{10, 20, 30};
+    EXPECT_EQ(Choice(list), list[game.Range(0, 3)]);
+    EXPECT_EQ(run.random(), game());
 }
 
 TEST(RandomPicks, EachWalkShufflesAnewAndLeavesTheGameSourceAlone) {
@@ -200,7 +206,7 @@ TEST(RandomPicks, EachWalkShufflesAnewAndLeavesTheGameSourceAlone) {
     engine::Random before = run.random;
     const auto shuffled = Shuffle(IterTools::Range(20));
     EXPECT_NE(ToList(shuffled), ToList(shuffled));
-    Choice(Ints{1, 2, 3});
+    Choice(List(1, 2, 3));
     EXPECT_EQ(run.random(), before());
 }
 

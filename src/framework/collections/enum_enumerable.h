@@ -15,20 +15,25 @@ std::string EnumText(const engine::Type& type, std::int64_t value, bool isFlags)
 
 }  // namespace detail
 
+/// The text a value of a described enumeration shows as. One with an `operator|` of its own counts as flags.
+template <class T>
+    requires std::is_enum_v<T>
+std::string EnumText(T value) {
+    constexpr bool isFlags = requires {
+        { value | value } -> std::same_as<T>;
+    };
+    return detail::EnumText(engine::TypeOf<T>(), static_cast<std::int64_t>(value), isFlags);
+}
+
 /// Names the members of a described enumeration to leave out. It is attached beside the enumeration:
 ///
 ///     inline auto Attributes(Colour) { return kivo::EnumEnumerableExcludeAttribute{{"Red", "Blue"}}; }
 struct EnumEnumerableExcludeAttribute {
     std::set<std::string> exclusions;
 
-    /// An enumeration with an `operator|` of its own counts as flags.
     template <class T>
     bool IsExcluded(T value) const {
-        constexpr bool isFlags = requires {
-            { value | value } -> std::same_as<T>;
-        };
-        return exclusions.contains(
-            detail::EnumText(engine::TypeOf<T>(), static_cast<std::int64_t>(value), isFlags));
+        return exclusions.contains(EnumText(value));
     }
 };
 

@@ -200,6 +200,20 @@ TEST_F(ViewParts, ALabelFollowsAValueUntilTheSubscriptionEnds) {
     EXPECT_EQ(label.text, "4");
 }
 
+enum class Gear { Park, Drive };
+DESCRIBE_ENUM(Gear, Park, Drive)
+
+TEST_F(ViewParts, ALabelNamesTheMemberOfAnEnumeration) {
+    auto& label = SpawnOnCanvas(R"({"RectTransform": {}, "Text": {}})").RequireComponent<engine::Text>();
+    engine::Reactive<Gear> gear = Gear::Park;
+    const auto subscription = SubscribeToText(gear, label);
+    EXPECT_EQ(label.text, "Park");
+    gear.Set(Gear::Drive);
+    EXPECT_EQ(label.text, "Drive");
+    gear.Set(Gear{7});
+    EXPECT_EQ(label.text, "7");
+}
+
 TEST_F(ViewParts, AStackerStaysListedUntilItIsDestroyed) {
     auto& late = Spawn(R"({"Camera": {}, "CameraStacker": {"orderInCameraStack": 2}})")
                      .RequireComponent<CameraStacker>();

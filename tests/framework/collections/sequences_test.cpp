@@ -17,6 +17,7 @@ using Pairs = std::vector<std::pair<int, char>>;
 using Maybe = std::optional<int>;
 
 /// Counts 1 to `length`, noting each advance as its name in lower case and its release in upper case.
+// NOLINTBEGIN(*-capturing-lambda-coroutines): each walk keeps its recipe alive.
 Sequence<int> Traced(std::string& trace, char name, int length, bool failsToRelease = false) {
     return Sequence<int>([=, &trace](WalkScope& scope) -> Steps<int> {
         scope.OnRelease([=, &trace] {
@@ -26,6 +27,7 @@ Sequence<int> Traced(std::string& trace, char name, int length, bool failsToRele
         for (int i = 1; trace += name, i <= length; ++i) co_yield i;
     });
 }
+// NOLINTEND(*-capturing-lambda-coroutines)
 
 TEST(Sequences, AreLazyRewalkableAndKeepTemporaries) {
     std::string trace;

@@ -188,6 +188,29 @@ TEST_F(Ads, AnAdMobRewardThatIsLostCountsAsSkipped) {
     EXPECT_THAT(heard, ElementsAre("RewardedSkippedSignal", "failed", "RewardedAdShowFailedSignal"));
 }
 
+TEST_F(Ads, AnAdMobCollapsibleBannerSendsANewRequestIdOnlyWithItsNextNewView) {
+    StartServices();
+    std::vector<std::string> extras;
+    Script().called.Add({this, [&](const std::string& call) {
+                             if (call.starts_with("admob.Extra ")) extras.push_back(call.substr(12));
+                         }});
+    auto& adMob = Find<AdMobAdService, ICollapsibleBannerAd>();
+    adMob.ShowCollapsibleBannerAd(false, BannerAdsPosition::Top);
+    adMob.ShowCollapsibleBannerAd(true, BannerAdsPosition::Bottom);
+    adMob.DestroyCollapsibleBannerAd();
+    adMob.ShowCollapsibleBannerAd(false, BannerAdsPosition::Bottom);
+    adMob.DestroyCollapsibleBannerAd();
+    adMob.ShowCollapsibleBannerAd(false, BannerAdsPosition::TopLeft);
+
+    EXPECT_EQ(Calls("admob.Load Banner android-admob-collapsible"), 3);
+    ASSERT_EQ(extras.size(), 6u);
+    EXPECT_THAT((std::vector{extras[0], extras[2], extras[4]}),
+                ElementsAre("collapsible=top", "collapsible=bottom", "collapsible=top"));
+    EXPECT_THAT(extras[1], testing::StartsWith("collapsible_request_id="));
+    EXPECT_NE(extras[3], extras[1]);
+    EXPECT_EQ(extras[5], extras[3]);
+}
+
 TEST_F(Ads, YandexKeepsTheRewardedAdThatThePreloaderNeverFindsReady) {
     StartServices();
     RunFor(11);

@@ -7,6 +7,7 @@
 #include "services/ads/admob/ad_mob_wrapper.h"
 #include "services/ads/admob/native_overlay_wrapper.h"
 #include "services/ads/applovin/app_lovin_ads_wrapper.h"
+#include "services/ads/consent/app_tracking_services.h"
 #include "services/ads/consent/consent_information.h"
 #include "services/ads/preload_ad_service.h"
 #include "services/analytics/analytic_signals.h"
@@ -19,6 +20,7 @@ namespace {
 using engine::System;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using Outcome = sdk::Script::Ads;
 
 class Ads : public test::ServicesTest {
@@ -303,6 +305,25 @@ TEST_F(Ads, AFailedConsentUpdateEndsTheRequest) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("orvlog: OnConsentInfoUpdated Error offline"));
     EXPECT_FALSE(Get<IConsentInformation>().IsRequestingConsent());
     EXPECT_EQ(Calls("consent.LoadAndShow"), 0);
+}
+
+TEST_F(Ads, ConsentIsAskedOnceAtStartAndSettlesWhenTheFormStepEnds) {
+    StartServices();
+    EXPECT_THAT(log.TakeInfos(), IsSupersetOf({"orvlog: LoadAndShowConsentFormIfRequired",
+                                               "orvlog: LoadAndShowConsentFormIfRequired Success, Status: "
+                                               "NotRequired"}));
+    EXPECT_EQ(Calls("consent.Update false"), 1);
+    EXPECT_EQ(Calls("consent.LoadAndShowConsentFormIfRequired"), 1);
+    const auto& consent = Get<IConsentInformation>();
+    EXPECT_TRUE(consent.CanRequestAds());
+    EXPECT_FALSE(consent.IsRequestingConsent());
+
+    Script().consentFormError = "dismissed";
+    const engine::Task<> request = Get<AppTrackingServices>().RequestConsentAndTracking();
+    EXPECT_TRUE(consent.IsRequestingConsent());
+    EXPECT_FALSE(request.IsDone());
+    Await(request);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("orvlog: LoadAndShowConsentFormIfRequired Error dismissed"));
 }
 
 }  // namespace

@@ -166,6 +166,35 @@ TEST_F(Ads, ThePlaceholdersHaveTheirRealSizeAndPlace) {
     EXPECT_THAT(test::Render().At(90, 380), test::LooksLike("#3d4a9e", 0.03f));
 }
 
+TEST_F(Ads, AnAppLovinMrecUnitIsMadeOnceAndOnlyItsDisplayDescribesTheAd) {
+    Script().ads["max"] = Outcome::NoFill;
+    StartServices();
+    auto& bus = Get<SignalBus>();
+    const auto describe = [this]<class Signal>(const Signal& signal) {
+        heard.push_back(engine::NameOf<Signal>() + " " + signal.Placement + " " +
+                        (signal.AdInfo ? signal.AdInfo->AdUnitId + " " + signal.AdInfo->AdFormat : "-"));
+    };
+    bus.Subscribe<MRecAdDisplayedSignal>({this, describe});
+    bus.Subscribe<MRecAdLoadedSignal>({this, describe});
+    bus.Subscribe<MRecAdClickedSignal>({this, describe});
+
+    auto& max = Find<AppLovinAdsWrapper, IMRECAdService>();
+    EXPECT_TRUE(max.IsMRECReady("MRECLoseScreenView", {}, {}));
+    EXPECT_FALSE(max.IsMRECReady("unlisted", {}, {}));
+    max.ShowMREC("MRECWinScreenView", AdScreenPosition::Centered(), {});
+    max.ShowMREC("MRECLoseScreenView", AdScreenPosition::Centered(), {});
+    Script().ads.clear();
+    Tap("btnAd");
+
+    // Five placements share the shipped unit.
+    EXPECT_EQ(Calls("max.Create Mrec"), 1);
+    const std::string unit = "android-max-mrec";
+    EXPECT_THAT(heard,
+                ElementsAre("MRecAdDisplayedSignal " + unit + " " + unit + " MREC",
+                            "MRecAdDisplayedSignal " + unit + " " + unit + " MREC",
+                            "MRecAdLoadedSignal " + unit + " -", "MRecAdClickedSignal " + unit + " -"));
+}
+
 TEST_F(Ads, AFullScreenPlaceholderCoversTheGame) {
     StartServices();
     Find<AppLovinAdsWrapper, IAdServices>().ShowRewardedAd("x2Reward", {}, {});

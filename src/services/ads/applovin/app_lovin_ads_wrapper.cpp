@@ -102,23 +102,21 @@ void AppLovinAdsWrapper::DestroyBannerAd() {
     banner_.reset();
 }
 
-// MREC. Its signals carry the ad unit as their placement.
+// MREC. Its signals carry the ad unit as their placement, and only the display one carries the ad's details.
 
 void AppLovinAdsWrapper::InitMREC() {
     CreateAllMRecs();
     sdk::MaxCallbacks& on = client_.Callbacks(AdFormat::Mrec);
     Listen(on.loaded, [this](const Report& ad) {
         client_.StartMRecAutoRefresh(ad.adUnitId);
-        signalBus_.Fire(MRecAdLoadedSignal{ad.adUnitId, InfoOf(ad, "MREC")});
+        signalBus_.Fire(MRecAdLoadedSignal{ad.adUnitId});
     });
     Listen(on.loadFailed, [this](const Report& ad) {
         client_.StopMRecAutoRefresh(ad.adUnitId);
         client_.Load(AdFormat::Mrec, ad.adUnitId);
         signalBus_.Fire(MRecAdLoadFailedSignal{ad.adUnitId});
     });
-    Listen(on.clicked, [this](const Report& ad) {
-        signalBus_.Fire(MRecAdClickedSignal{ad.adUnitId, InfoOf(ad, "MREC")});
-    });
+    Listen(on.clicked, [this](const Report& ad) { signalBus_.Fire(MRecAdClickedSignal{ad.adUnitId}); });
 }
 
 std::optional<std::string> AppLovinAdsWrapper::MRecId(const std::string& placement) const {

@@ -1,4 +1,5 @@
 #include "engine/animation/transform_tweens.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/type_registry.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
@@ -291,6 +292,36 @@ TEST_F(ScreenFlow, TheBackKeyOffersToQuitOnlyWhenEnabled) {
     pressBack();
     Tap("btnOkNotice");
     EXPECT_TRUE(engine::System<engine::Device>().IsQuitRequested());
+}
+
+TEST_F(ScreenFlow, ANoticeClosesBeforeItsChoiceAndRunsItOncePerOpen) {
+    std::string order;
+    engine::LifetimeSource listening;
+    const auto note = [&](char what) {
+        return engine::Callback<>{listening.Get(), [&order, what] { order += what; }};
+    };
+    const auto model = std::make_shared<NotificationPopupModel>(NotificationPopupModel{
+        .Type = NotificationType::Option,
+        .OkAction = note('k'),
+        .OkNoticeAction = note('y'),
+        .CancelAction = note('n'),
+        .CloseAction = note('c'),
+    });
+    const auto clicksHeard = [] {
+        const std::shared_ptr<const engine::AudioClip> click =
+            engine::Assets().Load<engine::AudioClip>("button_click");
+        return std::ranges::count(engine::Audio().Heard(), click, &engine::Voice::clip);
+    };
+    Open<A>();
+    for (const auto& [button, clicks, shown] :
+         {std::tuple{"btnOkNotice", 2, "cny"}, {"btnOkNotice", 2, "cny"}, {"btnCancel", 1, "cn"}}) {
+        Await(Screens().OpenScreen<NotificationPopupPresenter>(model));
+        Tap(button);
+        RunFrames(3);
+        EXPECT_EQ(clicksHeard(), clicks) << button;
+        EXPECT_EQ(std::exchange(order, {}), shown) << button;
+        RunFor(1);
+    }
 }
 
 }  // namespace

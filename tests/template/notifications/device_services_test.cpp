@@ -50,6 +50,20 @@ TEST_F(DeviceServices, AnUnknownTextStopsTheWholeRun) {
     EXPECT_THAT(Scheduled(), testing::IsEmpty());
 }
 
+TEST_F(DeviceServices, WithNoRandomTextARandomTextIsEmpty) {
+    SetTable("VeyraNotification", R"(Id,HourRangeShow,TimeToShow,RandomAble,Title,Body
+first,"-1,24","1,0,0",true,Random,gift
+second,"-1,24","2,0,0",true,Random,Random
+)");
+    SetTable("VeyraNotificationData", "Id,Title,Body,RandomAble\ngift,Gift,Open,false\n");
+    Start();
+    EXPECT_THAT(Scheduled(), ElementsAre(": Open", ": "));
+    EXPECT_THAT(
+        log.TakeWarnings(),
+        testing::Contains("There is no item can random in VeyraNotificationDataBlueprint, ignore random")
+            .Times(2));
+}
+
 TEST_F(DeviceServices, TheHourWindowExcludesBothEnds) {
     StartWithSchedule("gift,\"8,22\",\"24,0,0\",false,gift,gift\n");
     const TimeSpan toMidnight = TimeSpan::FromDays(1) - engine::Time().Now().TimeOfDay();
@@ -101,13 +115,22 @@ TEST_F(DeviceServices, OnlyARealYesIsAPermission) {
     const auto ask = [&](PermissionRequest request) {
         return Await(Get<IPermissionService>().RequestPermission(request));
     };
+    Texts announced;
+    auto& bus = Get<kivo::SignalBus>();
+    bus.Subscribe<OnRequestPermissionStartSignal>({this, [&] { announced.push_back("start"); }});
+    bus.Subscribe<OnRequestPermissionCompleteSignal>(
+        {this, [&](const auto& done) { announced.push_back(done.IsGranted ? "granted" : "refused"); }});
     for (const auto status :
          {NotRequested, Denied, DeniedDontAskAgain, RequestPending, NotificationsBlockedForApp, Allowed}) {
         device.notifications = status;
         EXPECT_EQ(ask(PermissionRequest::Notification), status == Allowed);
     }
     device.systemLevel = 28;
+    announced.clear();
+    log.TakeInfos();
     EXPECT_FALSE(ask(PermissionRequest::Notification));
+    EXPECT_THAT(announced, ElementsAre("start", "refused"));
+    EXPECT_THAT(log.TakeInfos(), testing::Contains(HasSubstr("ORVANTA_NOTIFICATION symbol")));
 
     EXPECT_TRUE(ask(PermissionRequest::Camera));
     device.answer = engine::PermissionAnswer::Denied;
@@ -115,7 +138,9 @@ TEST_F(DeviceServices, OnlyARealYesIsAPermission) {
     EXPECT_FALSE(ask(PermissionRequest::Microphone));
     EXPECT_THAT(device.Requested(),
                 ElementsAre("android.permission.CAMERA", "android.permission.RECORD_AUDIO"));
+    announced.clear();
     EXPECT_THROW(ask(PermissionRequest{7}), engine::OutOfRangeError);
+    EXPECT_THAT(announced, ElementsAre("start"));
 }
 
 }  // namespace

@@ -125,19 +125,45 @@ TEST_F(Loading, SaysSoWhenATaskFails) {
 TEST_F(Loading, TheGateLetsASettledPlayerStraightThrough) {
     AddAsset("TestMap.json", "{}");
     Enter("AttScene");
+    // Settled before the first frame, so the consent view is never drawn.
+    const auto* gate = engine::GetWorld().FindComponent<AppTrackingController>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FALSE(gate->attView->IsActiveInHierarchy());
     RunFrames();
     EXPECT_EQ(Scene(), "0.LoadingScene");
 }
 
-TEST_F(Loading, TheGateAsksOnceAndWaitsForTheAnswer) {
+struct GateCase {
+    std::string_view view;
+    bool hasOverlay;
+};
+
+class Gate : public Loading, public testing::WithParamInterface<GateCase> {};
+
+/// The gate's view as shipped, and a bare one that leaves the busy overlay out.
+INSTANTIATE_TEST_SUITE_P(
+    WithAndWithoutOverlay, Gate,
+    testing::Values(
+        GateCase{R"({"include": "AppTrackingView", "AppTrackingController": null, "AskingGate": {}})", true},
+        GateCase{R"({"AskingGate": {}, "children": [{"name": "attView", "children": [
+                    {"include": "UiButton", "name": "btnRequestTracking", "with": {"label": "CONTINUE"}}]}]})",
+                 false}));
+
+TEST_P(Gate, AsksOnceAndWaitsForTheAnswer) {
+    const auto [view, hasOverlay] = GetParam();
     AddAsset("TestMap.json", "{}");
-    SpawnOnCanvas(R"({"include": "AppTrackingView", "AppTrackingController": null, "AskingGate": {}})");
+    const AskingGate& gate = *SpawnOnCanvas(view).GetComponent<AskingGate>();
+    ASSERT_EQ(static_cast<bool>(gate.goLoadingScreen), hasOverlay);
+    const auto isBusy = [&] { return hasOverlay && gate.goLoadingScreen->IsActiveInHierarchy(); };
     RunFrames();
     Shot();
+    EXPECT_TRUE(gate.attView->IsActiveInHierarchy());
+    EXPECT_FALSE(isBusy());
     consent->isRequesting = true;
     Tap("btnRequestTracking");
     RunFor(1);
     EXPECT_FALSE(IsUsable("btnRequestTracking"));
+    EXPECT_EQ(isBusy(), hasOverlay);
     EXPECT_EQ(Scene(), "TestScene");
 
     consent->isRequesting = false;

@@ -27,7 +27,18 @@ engine::Canvas* FindScreensCanvas() {
 
 void CreativeService::Tick() {
     if (!EnableTripleTap) return;
-    if (!clicks_.Check() && !HasThirdFingerLanded()) return;
+    if (HasThirdFingerLanded()) Toggle();
+    if (counter_ > 0) {
+        counter_ -= engine::Time().UnscaledDelta();
+    } else {
+        touchCount_ = 0;
+    }
+    if (!engine::System<engine::Input>().WasPointerPressed()) return;
+    counter_ = kTouchTime;
+    if (touchCount_++ == 2) Toggle();
+}
+
+void CreativeService::Toggle() {
     IsShowUI = !IsShowUI;
     OnTripleTap();
     engine::System<engine::EventSystem>().enabled = true;

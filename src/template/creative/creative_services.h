@@ -14,7 +14,7 @@ namespace veyra {
 engine::Canvas* FindScreensCanvas();
 
 /// Flips `IsShowUI` at a touch of three fingers, or three very quick clicks. Hiding things is up to its
-/// listeners.
+/// listeners. Clicks count on until a pause, so a longer burst of them flips it only once.
 class CreativeService final : public kivo::ITickable {
 public:
     bool IsShowUI = true;
@@ -25,9 +25,13 @@ public:
     void DisableTripleTap() { EnableTripleTap = false; }
 
 private:
-    static constexpr double kTouchTime = 0.25;
+    static constexpr float kTouchTime = 0.25f;
 
-    TripleTapCheatDetector clicks_{kTouchTime};
+    void Toggle();
+
+    /// Unscaled seconds left for the next click to count on.
+    float counter_ = 0;
+    int touchCount_ = 0;
 
     DESCRIBE(CreativeService, (kivo::ITickable))
 };

@@ -28,8 +28,8 @@ protected:
         return reports;
     }
 
-    void TapThrice(double pause) {
-        for (int tap = 0; tap < 3; ++tap) {
+    void TapRepeatedly(double pause, int count = 3) {
+        for (int tap = 0; tap < count; ++tap) {
             TapAt({10, 10});
             RunFor(pause);
         }
@@ -57,14 +57,20 @@ TEST_F(Creative, ATripleTapSwitchesTheScreensThroughOneServiceOnly) {
         });
         NewCreativeServiceInstaller::RegisterNewCreativeService(builder);
     });
-    TapThrice(0.1);
+    TapRepeatedly(0.1);
     EXPECT_FALSE(FindScreensCanvas()->IsEnabled());
     EXPECT_TRUE(Get<CreativeService>().IsShowUI);
-    TapThrice(0.3);
+    TapRepeatedly(0.3);
     EXPECT_TRUE(FindScreensCanvas()->IsEnabled());
 
     Get<CreativeService>().EnableTripleTap = true;
-    TapThrice(0.3);
+    TapRepeatedly(0.3);
+    EXPECT_TRUE(Get<CreativeService>().IsShowUI);
+    // The clicks of a burst count on past three, so it flips once.
+    TapRepeatedly(0.1, 6);
+    EXPECT_FALSE(Get<CreativeService>().IsShowUI);
+    RunFor(0.3);
+    TapRepeatedly(0.1);
     EXPECT_TRUE(Get<CreativeService>().IsShowUI);
     int toggles = 0;
     Get<CreativeService>().OnTripleTap.Add({this, [&] { ++toggles; }});

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "engine/core/workers.h"
 
@@ -12,23 +13,75 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 8;
 
+/// The client library, opened at the first request: with what it brings for secure and directory
+/// connections, it would hold several megabytes through every run, and most runs ask for nothing.
+class Curl {
+public:
+    Curl() : library_(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
+        if (!library_) throw HttpError("The HTTP client cannot start: {}", dlerror());
+        Find(globalInit, "curl_global_init");
+        Find(globalCleanup, "curl_global_cleanup");
+        Find(easyInit, "curl_easy_init");
+        Find(easyCleanup, "curl_easy_cleanup");
+        Find(easySetOption, "curl_easy_setopt");
+        Find(easyPerform, "curl_easy_perform");
+        Find(easyGetInfo, "curl_easy_getinfo");
+        Find(easyErrorText, "curl_easy_strerror");
+        globalInit(CURL_GLOBAL_DEFAULT);
+    }
+    ~Curl() {
+        globalCleanup();
+        dlclose(library_);
+    }
+    Curl(const Curl&) = delete;
+    Curl& operator=(const Curl&) = delete;
+
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_global_cleanup) globalCleanup;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetOption;
+    decltype(&curl_easy_perform) easyPerform;
+    decltype(&curl_easy_getinfo) easyGetInfo;
+    decltype(&curl_easy_strerror) easyErrorText;
+
+private:
+    template <class Function>
+    void Find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library_, name));
+        if (!function) {
+            dlclose(library_);
+            throw HttpError("The HTTP client has no {}", name);
+        }
+    }
+
+    void* library_;
+};
+
+/// The run's hold on the client library. Transfers hold it too, for they may outlive the run.
+struct HttpLibrary {
+    std::shared_ptr<const Curl> curl = std::make_shared<const Curl>();
+};
+
 /// One request's run on its worker. The main thread reads only the two counts.
 class Transfer {
 public:
-    Transfer(Lifetime owner, HttpRequest request) : owner_(std::move(owner)), request_(std::move(request)) {}
+    Transfer(std::shared_ptr<const Curl> library, Lifetime owner, HttpRequest request)
+        : library_(std::move(library)), owner_(std::move(owner)), request_(std::move(request)) {}
 
     std::string Run(std::stop_token stop) {
         stop_ = std::move(stop);
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(library_->easyInit(),
+                                                                       library_->easyCleanup);
         if (!curl) throw HttpError("The HTTP client cannot start");
         char reason[CURL_ERROR_SIZE] = "";
         Configure(curl.get(), reason);
 
-        const CURLcode outcome = curl_easy_perform(curl.get());
+        const CURLcode outcome = library_->easyPerform(curl.get());
         long status = 0;
-        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        library_->easyGetInfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
         if (outcome == CURLE_WRITE_ERROR) Fail("the body is too large");
-        if (outcome != CURLE_OK) Fail(*reason ? reason : curl_easy_strerror(outcome));
+        if (outcome != CURLE_OK) Fail(*reason ? reason : library_->easyErrorText(outcome));
         if (status < 200 || status >= 300) Fail(fmt::format("status {}", status));
         return std::move(body_);
     }
@@ -39,7 +92,8 @@ public:
 private:
     void Configure(CURL* curl, char* reason) {
         const auto set = [&](CURLoption option, auto value) {
-            if (const CURLcode code = curl_easy_setopt(curl, option, value)) Fail(curl_easy_strerror(code));
+            if (const CURLcode code = library_->easySetOption(curl, option, value))
+                Fail(library_->easyErrorText(code));
         };
         set(CURLOPT_ERRORBUFFER, reason);
         set(CURLOPT_URL, request_.url.c_str());
@@ -78,16 +132,11 @@ private:
         return shouldAbort;
     }
 
+    std::shared_ptr<const Curl> library_;
     Lifetime owner_;
     HttpRequest request_;
     std::stop_token stop_;
     std::string body_;
-};
-
-/// The client's global set-up, which must not race with a transfer.
-struct HttpLibrary {
-    HttpLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~HttpLibrary() { curl_global_cleanup(); }
 };
 
 }  // namespace
@@ -96,10 +145,8 @@ Task<std::string> HttpGet(Lifetime owner, HttpRequest request) {
     // Left to itself, the client would guess a scheme.
     if (request.url.find("://") == std::string::npos)
         throw HttpError("'{}' is not an absolute address", request.url);
-    System<HttpLibrary>();
-
     const auto onProgress = std::exchange(request.onProgress, nullptr);
-    const auto transfer = std::make_shared<Transfer>(owner, std::move(request));
+    const auto transfer = std::make_shared<Transfer>(System<HttpLibrary>().curl, owner, std::move(request));
     const Task<std::string> body =
         RunOnWorker(owner, [transfer](std::stop_token stop) { return transfer->Run(stop); });
     for (std::int64_t reported = 0; onProgress && !body.IsDone();) {

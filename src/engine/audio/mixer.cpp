@@ -7,11 +7,10 @@ namespace engine {
 namespace {
 
 /// The clip between its samples, on the cubic through the four nearest.
-float SampleAt(const AudioClip& clip, double position, bool loop) {
-    const auto size = std::ssize(clip.samples);
+float SampleAt(ClipReader& clip, std::ptrdiff_t size, double position, bool loop) {
     const auto at = [&](std::ptrdiff_t index) -> float {
         if (loop) index = (index + size) % size;
-        return index >= 0 && index < size ? clip.samples[index] / 32768.0f : 0;
+        return index >= 0 && index < size ? clip[index] / 32768.0f : 0;
     };
     const auto index = static_cast<std::ptrdiff_t>(position);
     const auto t = static_cast<float>(position - static_cast<double>(index));
@@ -43,12 +42,14 @@ void Mixer::SetVoices(std::span<const Voice> voices) {
             std::ranges::find(channels_, voice.id, [](const Channel& c) { return c.voice.id; });
         if (known == channels_.end()) {
             // A clip's own beginning is clean; entering it anywhere else would click without a fade.
-            channels_.push_back({voice, voice.time == 0 ? voice.gain : 0});
+            channels_.emplace_back(voice, voice.time == 0 ? voice.gain : 0);
             continue;
         }
         const double heardTime = known->voice.time;
-        *known = {voice, known->heardGain};
+        if (known->voice.clip != voice.clip) known->reader = ClipReader(*voice.clip);
+        known->voice = voice;
         known->voice.time = heardTime;
+        known->isWanted = true;
     }
 }
 
@@ -64,7 +65,7 @@ void Mixer::Channel::AddTo(std::span<float> output) {
     const float wantedGain = isWanted ? voice.gain : 0;
     const float gainStep = (wantedGain - heardGain) / static_cast<float>(output.size());
     for (float& sample : output) {
-        sample += heardGain * SampleAt(clip, voice.time * clip.samplesPerSecond, voice.loop);
+        sample += heardGain * SampleAt(reader, clip.Count(), voice.time * clip.samplesPerSecond, voice.loop);
         heardGain += gainStep;
         voice.time += static_cast<double>(voice.pitch) / kSamplesPerSecond;
     }

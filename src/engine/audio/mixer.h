@@ -22,7 +22,8 @@ struct Voice {
 };
 
 /// Turns voices into samples. The game tells it what should be heard and never asks it anything, so the
-/// sound card's timing cannot change a run. Its two operations may be called from different threads.
+/// sound card's timing cannot change a run. Its two operations may be called from different threads, and
+/// `Render` reads long sounds from their files.
 class Mixer {
 public:
     static constexpr int kSamplesPerSecond = 48000;
@@ -34,9 +35,13 @@ public:
 
 private:
     struct Channel {
+        Channel(const Voice& voice, float heardGain)
+            : voice(voice), heardGain(heardGain), reader(*voice.clip) {}
+
         Voice voice;
-        float heardGain = 0;
+        float heardGain;
         bool isWanted = true;
+        ClipReader reader;
 
         void AddTo(std::span<float> output);
     };

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/collections/enum_enumerable.h"
 #include "framework/collections/item.h"
 
 namespace kivo {
@@ -25,7 +26,7 @@ std::optional<std::string> TextFormOf([[maybe_unused]] const T& value) {
     } else if constexpr (requires { std::variant_size<T>::value; }) {
         return std::visit([](const auto& held) { return TextFormOf(held); }, value);
     } else if constexpr (std::is_enum_v<T>) {
-        return fmt::to_string(+static_cast<std::underlying_type_t<T>>(value));
+        return EnumText(value);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return fmt::to_string(value);
     } else {

@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "framework/collections/arrays.h"
 #include "framework/collections/async_get_or_add.h"
+#include "framework/collections/dictionaries.h"
 #include "framework/collections/engine_serialized_dictionary.h"
 #include "framework/collections/enum_enumerable.h"
 #include "framework/collections/lists.h"
@@ -253,6 +254,14 @@ TEST(Enumerations, AreExcludedByTheirText) {
     ForEachWithoutExclusions(List(Red, Green, Red | Green, Green | Blue, Paint{8}),
                              [&](Paint paint) { seen.push_back(paint); });
     EXPECT_EQ(seen, (std::vector{Green, Red | Green}));
+}
+
+TEST(Enumerations, AreWrittenByTheirNamesInDictionaryTexts) {
+    using enum Paint;
+    engine::OrderedMap<Paint, Paint> paints{{Red, Green | Blue}, {Paint{8}, Red}};
+    EXPECT_EQ(ToDebugString(paints), "{Red=Green, Blue,8=Red}");
+    EXPECT_THAT([&] { Add(paints, Red, Blue); },
+                testing::ThrowsMessage<engine::ArgumentError>(testing::EndsWith("Key: Red")));
 }
 
 }  // namespace

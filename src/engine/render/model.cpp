@@ -118,8 +118,13 @@ std::optional<Model> Model::Parse(std::string_view key) {
 }
 
 void Model::Build() {
-    // Dropping the shapes makes the model cheap to clone.
-    if (!shapes_.empty()) mesh_ = std::make_shared<Mesh>(BuildShapes(std::exchange(shapes_, {})));
+    if (shapes_.empty()) return;
+    // Dropping the shapes makes the model cheap to clone. The mesh, built piece by piece, has room to spare,
+    // and it is kept for the whole run.
+    MeshData data = BuildShapes(std::exchange(shapes_, {}));
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    mesh_ = std::make_shared<Mesh>(std::move(data));
 }
 
 }  // namespace engine

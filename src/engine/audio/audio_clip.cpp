@@ -54,7 +54,9 @@ Layout ReadLayout(std::ifstream& file) {
         const std::streamoff start = file.tellg();
         if (std::memcmp(chunk.data(), "fmt ", 4) == 0) {
             std::array<char, 16> format{};
-            if (size < format.size() || !file.read(format.data(), format.size())) break;
+            if (size < format.size() || !file.read(format.data(), format.size())) {
+                throw FormatError("Not a WAV file: its format is cut short");
+            }
             const auto kind = NumberAt<std::uint16_t>(format, 0);
             if ((kind != kPlainSamples && kind != kDescribedSamples) ||
                 NumberAt<std::uint16_t>(format, 2) != 1 || NumberAt<std::uint16_t>(format, 14) != 16) {
@@ -62,6 +64,7 @@ Layout ReadLayout(std::ifstream& file) {
             }
             layout.samplesPerSecond =
                 static_cast<int>(std::min<std::uint32_t>(NumberAt<std::uint32_t>(format, 4), 1 << 20));
+            if (layout.samplesPerSecond == 0) throw FormatError("A sound must have samples per second");
             hasFormat = true;
         } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
             if (!hasFormat) break;
@@ -69,7 +72,7 @@ Layout ReadLayout(std::ifstream& file) {
             const std::streamoff available = file.tellg() - start;
             layout.firstByte = start;
             layout.count = std::min<std::streamoff>(size, available) / 2;
-            if (layout.count == 0 || layout.samplesPerSecond == 0) break;
+            if (layout.count == 0) break;
             return layout;
         }
         // A chunk takes an even number of bytes.

@@ -5,7 +5,6 @@
 
 #include "engine/core/reactive.h"
 #include "engine/ui/text.h"
-#include "framework/collections/enum_enumerable.h"
 #include "framework/collections/text_form.h"
 #include "framework/injection/dependency_container.h"
 
@@ -15,13 +14,8 @@ namespace kivo {
 /// `value.changed` to stop early.
 template <class T>
 engine::Callback<const T&> SubscribeToText(engine::Reactive<T>& value, engine::Text& label) {
-    const engine::Callback<const T&> show{&label, [&label](const T& current) {
-                                              if constexpr (std::is_enum_v<T>) {
-                                                  label.text = EnumText(current);
-                                              } else {
-                                                  label.text = TextFormOf(current).value_or("");
-                                              }
-                                          }};
+    const engine::Callback<const T&> show{
+        &label, [&label](const T& current) { label.text = TextFormOf(current).value_or(""); }};
     value.Subscribe(show);
     return show;
 }

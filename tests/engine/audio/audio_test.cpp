@@ -78,7 +78,8 @@ TEST_F(AudioTest, OnlyMonoSixteenBitSamplesAfterTheirFormatAreRead) {
         {Wav(Format(1, 8) + Samples({1, 2})), "16-bit mono", {}},
         {Wav(Samples({1, 2}) + Format(1, 16)), "no samples", {}},
         {Wav(Format(1, 16) + Samples({})), "no samples", {}},
-        {Wav(Format(1, 16).substr(0, 12)), "no samples", {}},
+        {Wav(Format(1, 16).substr(0, 12)), "format is cut short", {}},
+        {Wav(Format(1, 16, 0) + Samples({1})), "samples per second", {}},
     };
     for (int i = 0; const auto& [file, error, samples, rate] : cases) {
         const std::string key = fmt::format("Case{}", i++);
